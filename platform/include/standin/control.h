@@ -1,0 +1,80 @@
+// What tests and the native host see of the stand-in: the log of every call
+// the modules made, results scripted for coming calls, and the simulated
+// machine around the module (current directory, windows, loaded modules,
+// keyboard, hooks, GDI+ objects and the texts drawn).
+#pragma once
+
+#include "win_api.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+// One call as a module made it: the function's name and its arguments as
+// text, e.g. GdipScaleWorldTransform with "graphics1, 1.20502090, 1.52564108, 0".
+struct call_record {
+    std::string name;
+    std::string args;
+    std::string text() const { return name + "(" + args + ")"; }
+};
+
+const std::vector<call_record>& calls();
+// The calls since `first`, one `text()` a line.
+std::vector<std::string> call_texts(std::size_t first = 0);
+std::vector<std::string> call_names(std::size_t first = 0);
+void clear_calls();
+
+// Everything back to a healthy machine with nothing in it: log, scripts,
+// objects, keys, hooks, windows, modules and current directory.
+void reset();
+
+// The next `times` calls of `function` return `result` instead of their own
+// (HRESULTs, GDI+ statuses, handles: 0 for a null handle, counts).
+void script_result(const std::string& function, std::int64_t result, int times = 1);
+
+// ----- kernel32 and user32
+// What GetCurrentDirectoryA reports; by default the process's own directory
+// as Wine shows it (Z: standing for /).
+void set_current_directory(const std::string& windows_path);
+void use_process_directory();
+std::string windows_path_of(const std::string& linux_path);
+std::string linux_path_of(const std::string& windows_path);
+
+// A top-level window FindWindowA finds by its class name.
+HWND create_window(const std::string& class_name);
+// GetModuleHandleA answers with `module` for this path (case-insensitively).
+void register_module(const std::string& windows_path, HMODULE module);
+void unregister_module(HMODULE module);
+
+// ----- keyboard
+// The DirectInput state of one scan code (bit 7 while down) and what
+// GetKeyState answers for a virtual key.
+void set_scan_code_down(BYTE scan_code, bool down);
+void set_key_state(int virtual_key, SHORT state);
+// A keyboard message for `virtual_key` as the simulator's thread retrieves
+// it: the installed keyboard hooks see it first. True when it reaches the
+// window, false when a hook withheld it.
+bool deliver_key_message(WPARAM virtual_key, LPARAM lparam);
+int installed_hooks();
+int live_directinput_objects();
+int live_keyboard_devices();
+
+// ----- GDI+
+struct drawn_text {
+    float x;
+    float y;
+    std::uint32_t argb;
+    std::string text; // UTF-8
+};
+const std::vector<drawn_text>& texts_drawn();
+void clear_texts_drawn();
+// GDI+ objects (graphics, brushes, pens, font families, fonts) and GdipAlloc
+// blocks created and not yet deleted.
+int live_gdiplus_objects();
+int live_gdiplus_allocations();
+// A device context the display can be handed, e.g. for a DIB section.
+HDC create_device_context();
+
+} // namespace standin

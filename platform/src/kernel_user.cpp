@@ -1,0 +1,171 @@
+// kernel32 and user32: directory, windows, modules, hooks and key states.
+#include "world.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <unistd.h>
+
+using namespace standin::detail;
+
+namespace {
+
+std::string lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string process_directory() {
+    char buffer[4096];
+    if (getcwd(buffer, sizeof buffer) == nullptr) return {};
+    return standin::windows_path_of(buffer);
+}
+
+} // namespace
+
+namespace standin {
+
+void set_current_directory(const std::string& windows_path) {
+    the_world().current_directory = windows_path;
+}
+void use_process_directory() { the_world().current_directory.reset(); }
+
+// Wine's view of the Linux file system: drive Z: is /.
+std::string windows_path_of(const std::string& linux_path) {
+    std::string out = "Z:" + linux_path;
+    std::replace(out.begin(), out.end(), '/', '\\');
+    return out;
+}
+
+std::string linux_path_of(const std::string& windows_path) {
+    std::string out = windows_path;
+    if (out.size() >= 2 && std::isalpha(static_cast<unsigned char>(out[0])) && out[1] == ':')
+        out.erase(0, 2);
+    std::replace(out.begin(), out.end(), '\\', '/');
+    return out;
+}
+
+HWND create_window(const std::string& class_name) {
+    auto window = static_cast<HWND>(new_handle());
+    the_world().windows[class_name] = window;
+    return window;
+}
+
+void register_module(const std::string& windows_path, HMODULE module) {
+    the_world().modules.emplace_back(lower(windows_path), module);
+}
+
+void unregister_module(HMODULE module) {
+    auto& m = the_world().modules;
+    m.erase(std::remove_if(m.begin(), m.end(), [&](auto& e) { return e.second == module; }),
+            m.end());
+}
+
+void set_scan_code_down(BYTE scan_code, bool down) {
+    the_world().scan_codes[scan_code] = down ? 0x80 : 0x00;
+}
+
+void set_key_state(int virtual_key, SHORT state) { the_world().key_states[virtual_key] = state; }
+
+bool deliver_key_message(WPARAM virtual_key, LPARAM lparam) {
+    auto& w = the_world();
+    if (w.hooks.empty()) return true;
+    w.reached_window = false;
+    w.delivering = w.hooks.size() - 1;
+    HOOKPROC proc = w.hooks.back().proc;
+    proc(0, virtual_key, lparam);
+    w.delivering = 0;
+    return w.reached_window;
+}
+
+int installed_hooks() { return static_cast<int>(the_world().hooks.size()); }
+
+} // namespace standin
+
+DWORD GetCurrentDirectoryA(DWORD buffer_length, LPSTR buffer) {
+    record("GetCurrentDirectoryA", arg(buffer_length), arg(static_cast<const void*>(buffer)));
+    auto& w = the_world();
+    if (auto r = scripted("GetCurrentDirectoryA")) return static_cast<DWORD>(*r);
+    std::string dir = w.current_directory ? *w.current_directory : process_directory();
+    // As Windows: the length without terminator when it fits, else the size
+    // needed with terminator and the buffer left alone.
+    if (dir.size() + 1 > buffer_length) return static_cast<DWORD>(dir.size() + 1);
+    std::memcpy(buffer, dir.c_str(), dir.size() + 1);
+    return static_cast<DWORD>(dir.size());
+}
+
+HMODULE GetModuleHandleA(LPCSTR module_name) {
+    record("GetModuleHandleA", arg(module_name));
+    if (auto r = scripted("GetModuleHandleA")) return reinterpret_cast<HMODULE>(*r);
+    if (module_name == nullptr) return reinterpret_cast<HMODULE>(0x400000);
+    for (auto& [path, module] : the_world().modules)
+        if (path == lower(module_name)) return module;
+    return nullptr;
+}
+
+DWORD GetCurrentThreadId() {
+    record("GetCurrentThreadId");
+    return 1;
+}
+
+int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR source, int source_length,
+                        LPWSTR target, int target_length) {
+    record("MultiByteToWideChar", arg(code_page), arg(flags), arg(source), arg(source_length),
+           arg(static_cast<const void*>(target)), arg(target_length));
+    if (source == nullptr) return 0;
+    // The ANSI code page is taken as Latin-1: byte b is code point b.
+    int length = source_length < 0 ? static_cast<int>(std::strlen(source)) + 1 : source_length;
+    if (target_length == 0) return length;
+    int n = std::min(length, target_length);
+    for (int i = 0; i < n; ++i) target[i] = static_cast<unsigned char>(source[i]);
+    // Like Windows, a text that does not fit fails (what was written stays).
+    return length <= target_length ? length : 0;
+}
+
+HWND FindWindowA(LPCSTR class_name, LPCSTR window_name) {
+    record("FindWindowA", arg(class_name), arg(window_name));
+    if (auto r = scripted("FindWindowA")) return reinterpret_cast<HWND>(*r);
+    if (class_name == nullptr) return nullptr;
+    auto& windows = the_world().windows;
+    auto it = windows.find(class_name);
+    return it == windows.end() ? nullptr : it->second;
+}
+
+HHOOK SetWindowsHookExA(int hook_type, HOOKPROC proc, HINSTANCE module, DWORD thread_id) {
+    record("SetWindowsHookExA", arg(hook_type), arg(reinterpret_cast<const void*>(proc)),
+           arg(static_cast<const void*>(module)), arg(thread_id));
+    if (auto r = scripted("SetWindowsHookExA")) return reinterpret_cast<HHOOK>(*r);
+    auto hook = static_cast<HHOOK>(new_handle());
+    the_world().hooks.push_back({hook, proc});
+    return hook;
+}
+
+BOOL UnhookWindowsHookEx(HHOOK hook) {
+    record("UnhookWindowsHookEx", arg(static_cast<const void*>(hook)));
+    if (auto r = scripted("UnhookWindowsHookEx")) return static_cast<BOOL>(*r);
+    auto& hooks = the_world().hooks;
+    auto it = std::find_if(hooks.begin(), hooks.end(), [&](auto& h) { return h.handle == hook; });
+    if (it == hooks.end()) return FALSE;
+    hooks.erase(it);
+    return TRUE;
+}
+
+LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wparam, LPARAM lparam) {
+    record("CallNextHookEx", arg(static_cast<const void*>(hook)), arg(code),
+           standin::detail::hex(wparam), arg(static_cast<long>(lparam)));
+    auto& w = the_world();
+    if (w.delivering == 0) {
+        w.reached_window = true;
+        return 0;
+    }
+    --w.delivering;
+    return w.hooks[w.delivering].proc(code, wparam, lparam);
+}
+
+SHORT GetKeyState(int virtual_key) {
+    record("GetKeyState", standin::detail::hex(static_cast<unsigned>(virtual_key)));
+    if (auto r = scripted("GetKeyState")) return static_cast<SHORT>(*r);
+    auto& states = the_world().key_states;
+    auto it = states.find(virtual_key);
+    return it == states.end() ? 0 : it->second;
+}

@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Draws the gauge modules' bitmap resources as BMP files.
+
+    make_bitmaps.py SET OUTDIR
+
+SET is one of the module names in BITMAP_SETS. The pictures are drawn from
+code, so the same input always gives the same bytes: the repository holds no
+binary artwork.
+"""
+import math
+import os
+import struct
+import sys
+
+# ------------------------------------------------------------------ canvas
+
+
+class Canvas:
+    """An RGB picture, origin top-left."""
+
+    def __init__(self, width, height, fill=(0, 0, 0)):
+        self.width = width
+        self.height = height
+        self.px = [[fill] * width for _ in range(height)]
+
+    def put(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.px[y][x] = colour
+
+    def get(self, x, y):
+        return self.px[y][x]
+
+    def rect(self, x0, y0, x1, y1, colour):
+        """Fills x0 <= x < x1, y0 <= y < y1."""
+        for y in range(max(0, y0), min(self.height, y1)):
+            row = self.px[y]
+            for x in range(max(0, x0), min(self.width, x1)):
+                row[x] = colour
+
+    def rounded_rect(self, x0, y0, x1, y1, radius, colour):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                dx = max(x0 + radius - x - 0.5, 0, x - (x1 - radius) + 0.5)
+                dy = max(y0 + radius - y - 0.5, 0, y - (y1 - radius) + 0.5)
+                if dx * dx + dy * dy <= radius * radius:
+                    self.put(x, y, colour)
+
+    def disc(self, cx, cy, r, colour):
+        for y in range(int(cy - r) - 1, int(cy + r) + 2):
+            for x in range(int(cx - r) - 1, int(cx + r) + 2):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    self.put(x, y, colour)
+
+    def ring(self, cx, cy, r_in, r_out, colour, a0=0.0, a1=360.0):
+        """Ring between two radii over angles a0..a1 (degrees, 0 = right,
+        counter-clockwise as on a dial seen with y up)."""
+        for y in range(int(cy - r_out) - 1, int(cy + r_out) + 2):
+            for x in range(int(cx - r_out) - 1, int(cx + r_out) + 2):
+                d2 = (x - cx) ** 2 + (y - cy) ** 2
+                if r_in * r_in <= d2 <= r_out * r_out:
+                    a = math.degrees(math.atan2(cy - y, x - cx)) % 360.0
+                    if a0 <= a <= a1 or (a0 > a1 and (a >= a0 or a <= a1)):
+                        self.put(x, y, colour)
+
+    def line(self, x0, y0, x1, y1, colour, width=1):
+        steps = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) + 1
+        half = width / 2.0
+        for i in range(steps + 1):
+            t = i / steps
+            x = x0 + (x1 - x0) * t
+            y = y0 + (y1 - y0) * t
+            if width <= 1:
+                self.put(int(round(x)), int(round(y)), colour)
+            else:
+                self.disc(x, y, half, colour)
+
+    def text(self, x, y, string, colour, scale=1):
+        """Draws upper-case text in the 5 x 7 font; returns the width."""
+        cx = x
+        for ch in string:
+            glyph = FONT.get(ch)
+            if glyph is None:
+                cx += 4 * scale
+                continue
+            for gy, row in enumerate(glyph):
+                for gx, bit in enumerate(row):
+                    if bit == "#":
+                        self.rect(cx + gx * scale, y + gy * scale,
+                                  cx + (gx + 1) * scale, y + (gy + 1) * scale, colour)
+            cx += 6 * scale
+        return cx - x
+
+    @staticmethod
+    def text_width(string, scale=1):
+        return (6 * len(string) - 1) * scale
+
+
+# 5 x 7 capitals and digits, enough for every label the modules carry.
+FONT = {
+    "A": [" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
+    "B": ["#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "],
+    "C": [" ####", "#    ", "#    ", "#    ", "#    ", "#    ", " ####"],
+    "D": ["#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "],
+    "E": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"],
+    "F": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#    "],
+    "G": [" ####", "#    ", "#    ", "#  ##", "#   #", "#   #", " ### "],
+    "H": ["#   #", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
+    "I": [" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "K": ["#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"],
+    "L": ["#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"],
+    "N": ["#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"],
+    "O": [" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "P": ["#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "],
+    "R": ["#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"],
+    "S": [" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "],
+    "T": ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "],
+    "U": ["#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "V": ["#   #", "#   #", "#   #", "#   #", "#   #", " # # ", "  #  "],
+    "X": ["#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"],
+    "Y": ["#   #", "#   #", " # # ", "  #  ", "  #  ", "  #  ", "  #  "],
+    "0": [" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "],
+    "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "2": [" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"],
+    "3": ["#####", "   # ", "  #  ", "   # ", "    #", "#   #", " ### "],
+    "4": ["   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "],
+    "5": ["#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "],
+}
+
+# --------------------------------------------------------------- BMP files
+
+
+def _bmp_header(width, height, bits, palette_entries, image_size):
+    header_size = 14 + 40 + 4 * palette_entries
+    file_size = header_size + image_size
+    file_header = struct.pack("<2sIHHI", b"BM", file_size, 0, 0, header_size)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, image_size,
+                       2835, 2835, palette_entries, 0)
+    return file_header + info
+
+
+def write_bmp24(path, canvas):
+    stride = (canvas.width * 3 + 3) & ~3
+    rows = []
+    for y in range(canvas.height - 1, -1, -1):  # bottom-up
+        row = bytearray()
+        for (r, g, b) in canvas.px[y]:
+            row += bytes((b, g, r))
+        row += b"\0" * (stride - len(row))
+        rows.append(bytes(row))
+    data = b"".join(rows)
+    with open(path, "wb") as f:
+        f.write(_bmp_header(canvas.width, canvas.height, 24, 0, len(data)) + data)
+
+
+def write_bmp8(path, canvas):
+    """8 bits per pixel with a 256-entry palette; the picture must use at
+    most 256 colours. Entry 0 is black, so black stays the transparent colour."""
+    colours = sorted({c for row in canvas.px for c in row} - {(0, 0, 0)})
+    if len(colours) > 255:
+        raise ValueError(f"{path}: {len(colours) + 1} colours do not fit a palette")
+    palette = [(0, 0, 0)] + colours
+    index = {c: i for i, c in enumerate(palette)}
+    palette += [(0, 0, 0)] * (256 - len(palette))
+    stride = (canvas.width + 3) & ~3
+    rows = []
+    for y in range(canvas.height - 1, -1, -1):
+        row = bytes(index[c] for c in canvas.px[y])
+        rows.append(row + b"\0" * (stride - len(row)))
+    data = b"".join(rows)
+    pal = b"".join(bytes((b, g, r, 0)) for (r, g, b) in palette)
+    with open(path, "wb") as f:
+        f.write(_bmp_header(canvas.width, canvas.height, 8, 256, len(data)) + pal + data)
+
+
+# ---------------------------------------------------------- vostrel.gau
+
+BEZEL = (46, 58, 50)
+BEZEL_LIGHT = (64, 80, 69)
+BEZEL_DARK = (30, 38, 33)
+RECESS = (12, 14, 13)
+BUTTON = (78, 86, 82)
+BUTTON_EDGE = (104, 114, 108)
+LABEL = (222, 226, 220)
+
+
+def draw_button(c, x, y, w, h, label):
+    c.rounded_rect(x, y, x + w, y + h, 4, BUTTON_EDGE)
+    c.rounded_rect(x + 1, y + 1, x + w - 1, y + h - 1, 3, BUTTON)
+    tw = Canvas.text_width(label)
+    c.text(x + (w - tw) // 2, y + (h - 7) // 2, label, LABEL)
+
+
+def v2_background():
+    c = Canvas(304, 180, BEZEL)
+    c.rect(0, 0, 304, 2, BEZEL_LIGHT)
+    c.rect(0, 0, 2, 180, BEZEL_LIGHT)
+    c.rect(0, 178, 304, 180, BEZEL_DARK)
+    c.rect(302, 0, 304, 180, BEZEL_DARK)
+    # The screen recess around the 288 x 119 drawing surface at (10, 10).
+    c.rect(7, 7, 301, 132, BEZEL_DARK)
+    c.rect(9, 9, 299, 130, RECESS)
+    for x, label in ((10, "APT"), (70, "NAV"), (124, "PREV"), (180, "NEXT"), (240, "ENTER")):
+        draw_button(c, x, 135, 45, 15, label)
+    draw_button(c, 130, 160, 45, 15, "KBD")
+    return c
+
+
+def v2_blank():
+    return Canvas(288, 119, (0, 0, 0))
+
+
+def v2_open():
+    c = Canvas(90, 25, (0, 0, 0))
+    word = "VOSTREL"
+    w = Canvas.text_width(word, 1)
+    c.text((90 - w) // 2, 9, word, (0, 255, 128))
+    return c
+
+
+def vostrel_set(out):
+    write_bmp8(os.path.join(out, "bmp_v2_background.bmp"), v2_background())
+    write_bmp24(os.path.join(out, "bmp_v2_blank.bmp"), v2_blank())
+    write_bmp24(os.path.join(out, "bmp_v2_open.bmp"), v2_open())
+
+
+BITMAP_SETS = {
+    "vostrel": vostrel_set,
+}
+
+
+def main(argv):
+    if len(argv) != 3 or argv[1] not in BITMAP_SETS:
+        sys.stderr.write(f"usage: {argv[0]} {{{'|'.join(BITMAP_SETS)}}} OUTDIR\n")
+        return 2
+    os.makedirs(argv[2], exist_ok=True)
+    BITMAP_SETS[argv[1]](argv[2])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

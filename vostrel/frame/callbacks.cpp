@@ -1,0 +1,91 @@
+// Gauge callbacks of V2 and V2_OPEN: every piece of the module's work starts
+// in one of the panel-service codes handled here.
+#include "frame/callbacks.h"
+
+#include "display/display_painter.h"
+#include "frame/callback_guard.h"
+#include "frame/gauge_state.h"
+#include "input/capture.h"
+#include "input/poll.h"
+#include "tuning/tuning.h"
+
+namespace vostrel {
+
+// At install and initialise the process's current directory is the
+// simulator's root; it is taken once and kept, whichever gauge took it.
+void capture_sim_root() {
+    if (state.sim_root_path[0] != '\0') return;
+    GetCurrentDirectoryA(SIM_ROOT_PATH_SIZE, state.sim_root_path);
+    // A directory too long for the buffer leaves it as it was (Windows does
+    // not write it); keep the terminator in place whatever happened.
+    state.sim_root_path[SIM_ROOT_PATH_SIZE - 1] = '\0';
+}
+
+static ELEMENT_STATIC_IMAGE* screen_element(GAUGEHDR* gauge) {
+    if (gauge == nullptr || gauge->elements_list == nullptr) return nullptr;
+    ELEMENT_HEADER* background = gauge->elements_list[0];
+    if (background == nullptr || background->next_element == nullptr) return nullptr;
+    return reinterpret_cast<ELEMENT_STATIC_IMAGE*>(background->next_element[0]);
+}
+
+void draw_pass(GAUGEHDR* gauge) {
+    check_tuning_request();
+    if (state.capture_active == 1) poll_keyboard();
+    ELEMENT_STATIC_IMAGE* screen = screen_element(gauge);
+    if (screen == nullptr) return;
+    if (screen->hdc != nullptr) {
+        const IMAGE* image = screen->image_data.final_image;
+        painter.draw_display(screen->hdc, image != nullptr ? &image->dim : nullptr);
+    }
+    screen->header.image_flags &= ~IMAGE_ON_SCREEN;
+}
+
+ULONG_PTR gdiplus_start() {
+    Gdiplus::GdiplusStartupInput input(nullptr, FALSE, FALSE);
+    Gdiplus::GdiplusStartup(&state.gdiplus_token, &input, nullptr);
+    return state.gdiplus_token;
+}
+
+ULONG_PTR gdiplus_stop(ULONG_PTR token) {
+    Gdiplus::GdiplusShutdown(token);
+    return 0;
+}
+
+void PANEL_API v2_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32) {
+    guarded_void([&] {
+        switch (service_id) {
+        case PANEL_SERVICE_PRE_INSTALL:
+        case PANEL_SERVICE_PRE_INITIALIZE:
+            capture_sim_root();
+            break;
+        case PANEL_SERVICE_PRE_DRAW:
+            draw_pass(gauge);
+            break;
+        case PANEL_SERVICE_CONNECT_TO_WINDOW:
+            if (state.gdiplus_token == 0) state.gdiplus_token = gdiplus_start();
+            break;
+        case PANEL_SERVICE_DISCONNECT:
+            end_capture_left_on();
+            if (state.gdiplus_token != 0) state.gdiplus_token = gdiplus_stop(state.gdiplus_token);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void PANEL_API v2_open_callback(GAUGEHDR*, SINT32 service_id, UINT32) {
+    guarded_void([&] {
+        if (service_id == PANEL_SERVICE_PRE_INSTALL || service_id == PANEL_SERVICE_PRE_INITIALIZE)
+            capture_sim_root();
+    });
+}
+
+void PANEL_API module_init() {}
+
+// The simulator calls this before it unloads the module.
+void PANEL_API module_deinit() {
+    guarded_void([] { end_capture_left_on(); });
+}
+
+} // namespace vostrel

@@ -1,0 +1,29 @@
+// Entry points the simulator calls: module routines, gauge callbacks and the
+// mouse functions of the V2 buttons and the V2_OPEN button.
+#pragma once
+
+#include "panel.h"
+
+namespace vostrel {
+
+void PANEL_API module_init();
+void PANEL_API module_deinit();
+
+void PANEL_API v2_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32 extra_data);
+void PANEL_API v2_open_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32 extra_data);
+
+BOOL PANEL_API mouse_airport_page(PIXPOINT* point, FLAGS32 flags);
+BOOL PANEL_API mouse_navaid_page(PIXPOINT* point, FLAGS32 flags);
+BOOL PANEL_API mouse_up(PIXPOINT* point, FLAGS32 flags);
+BOOL PANEL_API mouse_down(PIXPOINT* point, FLAGS32 flags);
+BOOL PANEL_API mouse_enter(PIXPOINT* point, FLAGS32 flags);
+BOOL PANEL_API mouse_capture_toggle(PIXPOINT* point, FLAGS32 flags);
+BOOL PANEL_API mouse_window_toggle(PIXPOINT* point, FLAGS32 flags);
+
+// Parts of the gauge callbacks, reachable for tests.
+void capture_sim_root();
+void draw_pass(GAUGEHDR* gauge);
+ULONG_PTR gdiplus_start();
+ULONG_PTR gdiplus_stop(ULONG_PTR token);
+
+} // namespace vostrel

@@ -1,0 +1,7 @@
+#include "frame/gauge_state.h"
+
+namespace vostrel {
+
+gauge_state state;
+
+} // namespace vostrel

@@ -1,0 +1,54 @@
+// Mouse functions of the six V2 buttons and the V2_OPEN button. They only
+// set values of gauge_state; the page shown acts on them at its next draw.
+#include "frame/callback_guard.h"
+#include "frame/callbacks.h"
+#include "frame/gauge_state.h"
+#include "frame/module_records.h"
+#include "input/capture.h"
+
+namespace vostrel {
+
+BOOL PANEL_API mouse_airport_page(PIXPOINT*, FLAGS32) {
+    state.current_page = PAGE_AIRPORT;
+    return FALSE;
+}
+
+BOOL PANEL_API mouse_navaid_page(PIXPOINT*, FLAGS32) {
+    state.current_page = PAGE_NAVAID;
+    return FALSE;
+}
+
+BOOL PANEL_API mouse_up(PIXPOINT*, FLAGS32) {
+    state.up_request = 1;
+    return FALSE;
+}
+
+BOOL PANEL_API mouse_down(PIXPOINT*, FLAGS32) {
+    state.down_request = 1;
+    return FALSE;
+}
+
+// ENTER is a request to the page whether or not capture was on.
+BOOL PANEL_API mouse_enter(PIXPOINT*, FLAGS32) {
+    state.enter_request = 1;
+    guarded_void([] {
+        if (state.capture_active == 1) capture_stop_sequence();
+    });
+    return FALSE;
+}
+
+BOOL PANEL_API mouse_capture_toggle(PIXPOINT*, FLAGS32) {
+    guarded_void([] {
+        if (state.capture_active == 0) capture_start_sequence();
+        else capture_stop_sequence();
+    });
+    return FALSE;
+}
+
+BOOL PANEL_API mouse_window_toggle(PIXPOINT*, FLAGS32) {
+    PANELS* services = panels();
+    if (services == nullptr || services->panel_window_toggle == nullptr) return FALSE;
+    return services->panel_window_toggle(DISPLAY_WINDOW_ID);
+}
+
+} // namespace vostrel

@@ -1,0 +1,7 @@
+#include "input/poll.h"
+
+namespace vostrel {
+
+void poll_keyboard() {}
+
+} // namespace vostrel

@@ -1,0 +1,7 @@
+#include "tuning/tuning.h"
+
+namespace vostrel {
+
+void check_tuning_request() {}
+
+} // namespace vostrel
