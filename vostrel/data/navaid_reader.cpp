@@ -1,0 +1,7 @@
+#include "data/readers.h"
+
+namespace vostrel {
+
+void read_navaid_data(text) {}
+
+} // namespace vostrel
