@@ -1,3 +1,213 @@
+// The display module's frame: service codes, the root capture, GDI+ start and
+// stop, the draw pass's screen flag and the mouse functions.
+#include "frame/callbacks.h"
 #include "frame/gauge_state.h"
+#include "frame/module_records.h"
+#include "standin/control.h"
+
 #include <gtest/gtest.h>
-TEST(Frame, Placeholder) { EXPECT_EQ(vostrel::state.current_page, 2); }
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace vostrel;
+
+namespace {
+
+std::vector<UINT32> toggled_windows;
+BOOL toggle_result = TRUE;
+
+BOOL PANEL_API record_window_toggle(UINT32 id) {
+    toggled_windows.push_back(id);
+    return toggle_result;
+}
+
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        standin::reset();
+        state = gauge_state{};
+        services = PANELS{};
+        services.panel_window_toggle = record_window_toggle;
+        ImportTable.panels.pointer = &services;
+        toggled_windows.clear();
+        toggle_result = TRUE;
+        v2_screen.hdc = nullptr;
+        v2_screen.image_data.final_image = nullptr;
+        v2_screen.header.image_flags = IMAGE_USE_BRIGHT | IMAGE_CREATE_DIBSECTION;
+    }
+    void TearDown() override {
+        if (state.gdiplus_token != 0) v2_callback(&v2_header, PANEL_SERVICE_DISCONNECT, 0);
+        ImportTable.panels.pointer = nullptr;
+    }
+
+    static std::string fingerprint() {
+        return std::string(state.sim_root_path) + "|" + std::to_string(state.current_page) + "|" +
+               std::to_string(state.capture_active) + "|" + std::to_string(state.enter_request) +
+               std::to_string(state.up_request) + std::to_string(state.down_request) + "|" +
+               std::to_string(state.gdiplus_token) + "|" + std::to_string(state.tuning_request);
+    }
+
+    PANELS services{};
+};
+
+TEST_F(Frame, ServiceCodesWithoutAnActionChangeNothingInEitherGauge) {
+    v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+    state.current_page = PAGE_NAVAID;
+    state.up_request = 1;
+    const std::string before = fingerprint();
+    const auto calls_before = standin::calls().size();
+    const UINT32 screen_flags = v2_screen.header.image_flags | IMAGE_ON_SCREEN;
+    v2_screen.header.image_flags = screen_flags;
+
+    for (SINT32 code : {0, 1, 3, 5, 6, 7, 8, 9, 11, 12, 13, 16, 17, 100, -1}) {
+        v2_callback(&v2_header, code, 0);
+        v2_open_callback(&v2_open_header, code, 0);
+    }
+    // The button gauge does nothing at connect, disconnect or draw either.
+    for (SINT32 code : {10, 14, 15}) v2_open_callback(&v2_open_header, code, 0);
+
+    EXPECT_EQ(fingerprint(), before);
+    EXPECT_EQ(standin::calls().size(), calls_before);
+    EXPECT_EQ(v2_screen.header.image_flags, screen_flags);
+}
+
+TEST_F(Frame, TheRootIsCapturedOnceByEitherGauge) {
+    standin::set_current_directory("C:\\Sim");
+    v2_open_callback(&v2_open_header, PANEL_SERVICE_PRE_INSTALL, 0);
+    EXPECT_STREQ(state.sim_root_path, "C:\\Sim");
+
+    standin::set_current_directory("C:\\Elsewhere");
+    for (SINT32 code : {PANEL_SERVICE_PRE_INSTALL, PANEL_SERVICE_PRE_INITIALIZE}) {
+        v2_callback(&v2_header, code, 0);
+        v2_open_callback(&v2_open_header, code, 0);
+    }
+    EXPECT_STREQ(state.sim_root_path, "C:\\Sim");
+    EXPECT_EQ(standin::call_names(), std::vector<std::string>{"GetCurrentDirectoryA"});
+    EXPECT_EQ(standin::calls()[0].args.substr(0, 4), "260,");
+}
+
+TEST_F(Frame, AFailedCaptureIsTriedAgainAtTheNextInstallOrInitialise) {
+    standin::script_result("GetCurrentDirectoryA", 0);
+    v2_callback(&v2_header, PANEL_SERVICE_PRE_INSTALL, 0);
+    EXPECT_STREQ(state.sim_root_path, "");
+    standin::set_current_directory("D:\\FS");
+    v2_callback(&v2_header, PANEL_SERVICE_PRE_INITIALIZE, 0);
+    EXPECT_STREQ(state.sim_root_path, "D:\\FS");
+}
+
+TEST_F(Frame, TheRootStaysWithinItsBuffer) {
+    const std::string longest(259, 'r');
+    standin::set_current_directory(longest);
+    v2_callback(&v2_header, PANEL_SERVICE_PRE_INSTALL, 0);
+    EXPECT_EQ(std::string(state.sim_root_path), longest);
+    EXPECT_EQ(state.sim_root_path[259], '\0');
+
+    // One character more does not fit: Windows leaves the buffer alone.
+    state = gauge_state{};
+    standin::set_current_directory(std::string(260, 'r'));
+    v2_callback(&v2_header, PANEL_SERVICE_PRE_INSTALL, 0);
+    EXPECT_STREQ(state.sim_root_path, "");
+}
+
+TEST_F(Frame, GdiplusStartsOnceAndAgainAfterADisconnect) {
+    v2_callback(&v2_header, PANEL_SERVICE_DISCONNECT, 0); // no token: nothing to stop
+    EXPECT_TRUE(standin::calls().empty());
+
+    v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+    const ULONG_PTR first = state.gdiplus_token;
+    v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(state.gdiplus_token, first);
+    EXPECT_EQ(standin::call_texts(),
+              std::vector<std::string>{"GdiplusStartup(" +
+                                       standin::calls()[0].args.substr(0, standin::calls()[0].args.find(',')) +
+                                       ", {1, null, 0, 0}, null)"});
+
+    v2_callback(&v2_header, PANEL_SERVICE_DISCONNECT, 0);
+    EXPECT_EQ(state.gdiplus_token, 0u);
+    EXPECT_EQ(standin::calls().back().name, "GdiplusShutdown");
+
+    v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+    EXPECT_NE(state.gdiplus_token, 0u);
+    EXPECT_NE(state.gdiplus_token, first);
+    EXPECT_EQ(standin::call_names(),
+              (std::vector<std::string>{"GdiplusStartup", "GdiplusShutdown", "GdiplusStartup"}));
+}
+
+TEST_F(Frame, AFailedStartupIsTriedAgainAtTheNextConnect) {
+    standin::script_result("GdiplusStartup", Gdiplus::GenericError);
+    v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+    EXPECT_EQ(state.gdiplus_token, 0u);
+    v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+    EXPECT_NE(state.gdiplus_token, 0u);
+}
+
+TEST_F(Frame, TheScreenIsFlaggedAsRedrawnAlsoWhenNothingWasDrawn) {
+    v2_screen.header.image_flags |= IMAGE_ON_SCREEN;
+    v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
+    EXPECT_EQ(v2_screen.header.image_flags, IMAGE_USE_BRIGHT | IMAGE_CREATE_DIBSECTION);
+    EXPECT_EQ(standin::live_gdiplus_objects(), 0);
+}
+
+TEST_F(Frame, ADrawPassWithoutAScreenElementSkipsDrawingAndFlagging) {
+    ELEMENT_HEADER* no_elements[] = {nullptr};
+    GAUGEHDR bare = v2_header;
+    bare.elements_list = no_elements;
+    v2_screen.hdc = standin::create_device_context();
+    v2_screen.header.image_flags |= IMAGE_ON_SCREEN;
+    v2_callback(&bare, PANEL_SERVICE_PRE_DRAW, 0);
+    v2_callback(nullptr, PANEL_SERVICE_PRE_DRAW, 0);
+    EXPECT_NE(v2_screen.header.image_flags & IMAGE_ON_SCREEN, 0u);
+    EXPECT_TRUE(standin::calls().empty());
+}
+
+TEST_F(Frame, PageButtonsSetThePageAndStepButtonsOnlyRaiseRequests) {
+    EXPECT_FALSE(mouse_navaid_page(nullptr, MOUSE_LEFTSINGLE));
+    EXPECT_EQ(state.current_page, PAGE_NAVAID);
+    EXPECT_FALSE(mouse_airport_page(nullptr, MOUSE_LEFTSINGLE));
+    EXPECT_EQ(state.current_page, PAGE_AIRPORT);
+    EXPECT_FALSE(mouse_airport_page(nullptr, MOUSE_LEFTSINGLE));
+    EXPECT_EQ(state.current_page, PAGE_AIRPORT);
+
+    EXPECT_FALSE(mouse_up(nullptr, 0));
+    EXPECT_FALSE(mouse_up(nullptr, 0));
+    EXPECT_FALSE(mouse_down(nullptr, 0));
+    EXPECT_EQ(state.up_request, 1);
+    EXPECT_EQ(state.down_request, 1);
+    EXPECT_EQ(state.enter_request, 0);
+}
+
+TEST_F(Frame, EnterWithCaptureOffOnlySetsTheRequest) {
+    EXPECT_FALSE(mouse_enter(nullptr, MOUSE_LEFTSINGLE));
+    EXPECT_EQ(state.enter_request, 1);
+    EXPECT_EQ(state.capture_active, 0);
+    EXPECT_TRUE(standin::calls().empty());
+    EXPECT_EQ(standin::installed_hooks(), 0);
+    EXPECT_EQ(standin::live_keyboard_devices(), 0);
+}
+
+TEST_F(Frame, TheOpenButtonTogglesTheDisplayWindowAndReturnsTheServicesAnswer) {
+    EXPECT_TRUE(mouse_window_toggle(nullptr, MOUSE_LEFTSINGLE));
+    toggle_result = FALSE;
+    EXPECT_FALSE(mouse_window_toggle(nullptr, MOUSE_LEFTSINGLE));
+    EXPECT_EQ(toggled_windows, (std::vector<UINT32>{20759, 20759}));
+}
+
+TEST_F(Frame, LinkageListsBothGaugesAndTheServicesEntry) {
+    EXPECT_EQ(ImportTable.panels.id, 0xFu);
+    EXPECT_EQ(ImportTable.end.id, 0u);
+    EXPECT_EQ(ImportTable.end.pointer, nullptr);
+    EXPECT_EQ(Linkage.module_id, 0x13u);
+    EXPECT_EQ(Linkage.module_version, 0x800u);
+    EXPECT_EQ(Linkage.gauge_list[0], &v2_header);
+    EXPECT_EQ(Linkage.gauge_list[1], &v2_open_header);
+    EXPECT_EQ(Linkage.gauge_list[2], nullptr);
+    EXPECT_STREQ(v2_header.gauge_name, "V2");
+    EXPECT_STREQ(v2_open_header.gauge_name, "V2_OPEN");
+    EXPECT_EQ(v2_header.elements_list[0]->next_element[0], &v2_screen.header);
+    EXPECT_EQ(v2_screen.header.gauge_header, &v2_header);
+}
+
+} // namespace
