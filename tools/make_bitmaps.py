@@ -232,25 +232,23 @@ KNOB_SHADE = (112, 114, 116)
 KNOB_LABEL = (24, 24, 26)
 
 
-def flaps_field(specks, seed):
-    """180 x 244 black field with a few near-black specks, placed by a fixed
-    rule so the bytes never change."""
-    c = Canvas(180, 244, (0, 0, 0))
+def flaps_field(fill, specks, seed):
+    """180 x 244 field with a few near-black specks, placed by a fixed rule
+    so the bytes never change."""
+    c = Canvas(180, 244, fill)
     for i in range(specks):
         x = (seed * 37 + i * 61) % 180
         y = (seed * 53 + i * 97) % 244
-        c.put(x, y, (4 + i % 3, 4 + i % 3, 4 + i % 3))
+        c.put(x, y, (3 + i % 3, 3 + i % 3, 4 + i % 3))
     return c
 
 
 def flaps_background():
-    return flaps_field(9, 1)
+    return flaps_field((0, 0, 0), 9, 1)
 
 
 def flaps_extra():
-    c = flaps_field(9, 2)
-    c.rect(2, 2, 178, 242, (6, 6, 7))
-    return c
+    return flaps_field((7, 7, 8), 9, 2)
 
 
 def flaps_knob():
