@@ -3,7 +3,7 @@
 # Windows: a PE32 DLL named NAME.gau with the exports of DEF_FILE and the
 # resources of RC_FILE, whose bitmaps tools/make_bitmaps.py draws at build
 # time. Elsewhere: NAME.so against the platform stand-in, for the native host,
-# with NAME.resources/ (the resource script and its bitmaps) beside it.
+# with BASENAME.resources/ (the resource script and its bitmaps) beside it.
 function(gauge_module name objects def_file rc_file bitmap_set)
   if(GAUGES_WINDOWS)
     set(bitmap_dir ${CMAKE_CURRENT_BINARY_DIR}/bitmaps)
@@ -23,17 +23,16 @@ function(gauge_module name objects def_file rc_file bitmap_set)
     set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".gau" OUTPUT_NAME ${name}
       RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/modules)
   else()
-    # No PE resources here: NAME.resources/ beside the module holds the
-    # resource script and the bitmaps it names, for the native host.
-    set(resource_dir ${PROJECT_BINARY_DIR}/modules/${name}.resources)
-    get_filename_component(rc_name ${rc_file} NAME)
-    set(stamp ${resource_dir}/${bitmap_set}.stamp)
+    # No PE resources here: BASENAME.resources/ beside the module holds the
+    # resource script (as BASENAME.rc) and the bitmaps it names, for the
+    # native host.
+    set(bitmap_dir ${CMAKE_CURRENT_BINARY_DIR}/bitmaps)
+    set(stamp ${bitmap_dir}/${bitmap_set}.stamp)
     add_custom_command(
       OUTPUT ${stamp}
-      COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py ${bitmap_set} ${resource_dir}
-      COMMAND ${CMAKE_COMMAND} -E copy ${rc_file} ${resource_dir}/${name}.rc
+      COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py ${bitmap_set} ${bitmap_dir}
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-      DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py ${rc_file}
+      DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py
       COMMENT "Drawing the ${bitmap_set} bitmaps")
     add_custom_target(${name}_bitmaps DEPENDS ${stamp})
     add_library(${name} SHARED)
@@ -41,6 +40,10 @@ function(gauge_module name objects def_file rc_file bitmap_set)
     target_link_libraries(${name} PRIVATE ${objects} standin)
     set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
       LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/modules)
+    set(resources $<TARGET_FILE_DIR:${name}>/$<TARGET_FILE_BASE_NAME:${name}>.resources)
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${bitmap_dir} ${resources}
+      COMMAND ${CMAKE_COMMAND} -E copy ${rc_file} ${resources}/$<TARGET_FILE_BASE_NAME:${name}>.rc)
   endif()
 endfunction()
 
