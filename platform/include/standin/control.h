@@ -61,6 +61,12 @@ int installed_hooks();
 int live_directinput_objects();
 int live_keyboard_devices();
 
+// ----- C runtime
+// Files open_text_file opened and nobody closed yet. A scripted result for
+// "open_text_file read" makes the next read of a text file fail (-1) or
+// deliver at most that many bytes.
+int open_text_files();
+
 // ----- GDI+
 struct drawn_text {
     float x;
@@ -74,6 +80,9 @@ void clear_texts_drawn();
 // blocks created and not yet deleted.
 int live_gdiplus_objects();
 int live_gdiplus_allocations();
+// GDI+ objects created and deleted since the last reset(), every kind together.
+long long gdiplus_objects_created();
+long long gdiplus_objects_deleted();
 // A device context the display can be handed, e.g. for a DIB section.
 HDC create_device_context();
 
