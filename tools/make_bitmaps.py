@@ -223,8 +223,130 @@ def vostrel_set(out):
     write_bmp24(os.path.join(out, "bmp_v2_open.bmp"), v2_open())
 
 
+# ---------------------------------------------------------- Quillet.gau
+
+KNOB_EDGE = (96, 98, 100)
+KNOB_FACE = (150, 152, 155)
+KNOB_LIGHT = (186, 188, 190)
+KNOB_SHADE = (112, 114, 116)
+KNOB_LABEL = (24, 24, 26)
+
+
+def flaps_field(fill, specks, seed):
+    """180 x 244 field with a few near-black specks, placed by a fixed rule
+    so the bytes never change."""
+    c = Canvas(180, 244, fill)
+    for i in range(specks):
+        x = (seed * 37 + i * 61) % 180
+        y = (seed * 53 + i * 97) % 244
+        c.put(x, y, (3 + i % 3, 3 + i % 3, 4 + i % 3))
+    return c
+
+
+def flaps_background():
+    return flaps_field((0, 0, 0), 9, 1)
+
+
+def flaps_extra():
+    return flaps_field((7, 7, 8), 9, 2)
+
+
+def flaps_knob():
+    """A grey knob face with soft corners and the word FLAPS. The rounded
+    outline uses three shades only, so the palette stays small."""
+    c = Canvas(87, 70, (0, 0, 0))
+    c.rounded_rect(0, 0, 87, 70, 12, KNOB_EDGE)
+    c.rounded_rect(2, 2, 85, 68, 10, KNOB_SHADE)
+    c.rounded_rect(3, 3, 84, 66, 9, KNOB_FACE)
+    c.rect(10, 4, 77, 6, KNOB_LIGHT)
+    c.rect(10, 63, 77, 65, KNOB_SHADE)
+    for y in (20, 24, 45, 49):
+        c.rect(12, y, 75, y + 1, KNOB_SHADE)
+    word = "FLAPS"
+    w = Canvas.text_width(word, 2)
+    c.text((87 - w) // 2, 28, word, KNOB_LABEL, 2)
+    return c
+
+
+def quillet_set(out):
+    write_bmp8(os.path.join(out, "bmp_flaps_background.bmp"), flaps_background())
+    write_bmp8(os.path.join(out, "bmp_flaps_knob.bmp"), flaps_knob())
+    write_bmp8(os.path.join(out, "bmp_flaps_extra.bmp"), flaps_extra())
+
+
+# ------------------------------------------------------------- test.gau
+
+DIAL_FACE = (28, 30, 32)
+DIAL_RIM = (70, 72, 76)
+DIAL_MARK = (255, 255, 255)
+DIAL_RED = (208, 32, 24)
+NEEDLE_WHITE = (250, 250, 250)
+NEEDLE_EDGE = (160, 160, 160)
+NEEDLE_HUB = (40, 40, 44)
+NEEDLE_HUB_RIM = (90, 90, 96)
+
+
+def dial_point(cx, cy, r, degrees):
+    """A point of the dial, angle 0 to the right, counter-clockwise."""
+    a = math.radians(degrees)
+    return cx + r * math.cos(a), cy - r * math.sin(a)
+
+
+def hydraulic_background():
+    """302 x 302: a dark round dial on black; marks 0 to 5 over the upper
+    half from the left (180 degrees) through the top to the right (0)."""
+    c = Canvas(302, 302, (0, 0, 0))
+    cx = cy = 151
+    c.disc(cx, cy, 148, DIAL_RIM)
+    c.disc(cx, cy, 143, DIAL_FACE)
+    # Red arcs near both ends of the scale.
+    c.ring(cx, cy, 137, 142, DIAL_RED, 162.0, 180.0)
+    c.ring(cx, cy, 137, 142, DIAL_RED, 0.0, 18.0)
+    for mark in range(6):
+        deg = 180.0 - 36.0 * mark
+        x0, y0 = dial_point(cx, cy, 136, deg)
+        x1, y1 = dial_point(cx, cy, 118, deg)
+        c.line(x0, y0, x1, y1, DIAL_MARK, 4)
+        if mark < 5:
+            for minor in (1, 2, 3):
+                d = deg - 9.0 * minor
+                mx0, my0 = dial_point(cx, cy, 136, d)
+                mx1, my1 = dial_point(cx, cy, 127, d)
+                c.line(mx0, my0, mx1, my1, DIAL_MARK, 2)
+        tx, ty = dial_point(cx, cy, 100, deg)
+        c.text(int(round(tx)) - 5, int(round(ty)) - 7, str(mark), DIAL_MARK, 2)
+    for i, word in enumerate(("HYD", "PRESS")):
+        w = Canvas.text_width(word, 2)
+        c.text(cx - w // 2, 190 + 20 * i, word, DIAL_MARK, 2)
+    return c
+
+
+def hydraulic_needle():
+    """112 x 17: a white needle pointing right from a dark hub whose centre,
+    (6, 8), is the pivot."""
+    c = Canvas(112, 17, (0, 0, 0))
+    for x in range(6, 111):
+        half = 2.2 - 1.4 * (x - 6) / 105.0
+        for y in range(17):
+            d = abs(y - 8)
+            if d <= half - 0.5:
+                c.put(x, y, NEEDLE_WHITE)
+            elif d <= half + 0.5:
+                c.put(x, y, NEEDLE_EDGE)
+    c.disc(6, 8, 6.5, NEEDLE_HUB_RIM)
+    c.disc(6, 8, 5.0, NEEDLE_HUB)
+    return c
+
+
+def test_set(out):
+    write_bmp8(os.path.join(out, "bmp_hydraulic_background.bmp"), hydraulic_background())
+    write_bmp8(os.path.join(out, "bmp_hydraulic_needle.bmp"), hydraulic_needle())
+
+
 BITMAP_SETS = {
     "vostrel": vostrel_set,
+    "quillet": quillet_set,
+    "test": test_set,
 }
 
 

@@ -78,8 +78,12 @@ public:
         record("IDirectInput8A::CreateDevice",
                same_guid(guid, GUID_SysKeyboard) ? std::string("GUID_SysKeyboard") : std::string("other"),
                arg(static_cast<const void*>(device)), arg(outer));
+        if (device == nullptr) return E_POINTER;
+        // As DirectInput: a failed create leaves a null device behind.
+        *device = nullptr;
         HRESULT hr = result_for("IDirectInput8A::CreateDevice");
         if (FAILED(hr)) return hr;
+        if (!same_guid(guid, GUID_SysKeyboard)) return DIERR_DEVICENOTREG;
         *device = new keyboard_device;
         return DI_OK;
     }
@@ -100,8 +104,11 @@ HRESULT DirectInput8Create(HINSTANCE instance, DWORD version, REFIID iid, LPVOID
     record("DirectInput8Create", arg(static_cast<const void*>(instance)), hex(version),
            same_guid(iid, IID_IDirectInput8A) ? std::string("IID_IDirectInput8A") : std::string("other"),
            arg(static_cast<const void*>(out)), arg(outer));
+    if (out == nullptr) return E_POINTER;
+    *out = nullptr;
     HRESULT hr = result_for("DirectInput8Create");
     if (FAILED(hr)) return hr;
+    if (version != 0x0800 || !same_guid(iid, IID_IDirectInput8A)) return DIERR_INVALIDPARAM;
     *out = static_cast<IDirectInput8A*>(new direct_input);
     return DI_OK;
 }

@@ -29,6 +29,7 @@ GpStatus create(const char* function, const std::string& kind, T** out, std::uin
     void* object = new gdip_block{};
     label_for(kind, object);
     the_world().gdip_objects[object].argb = argb;
+    ++the_world().gdip_created;
     *out = object;
     return Ok;
 }
@@ -39,7 +40,20 @@ GpStatus destroy(const char* function, void* object) {
     auto it = objects.find(object);
     if (object == nullptr || it == objects.end()) return InvalidParameter;
     objects.erase(it);
+    ++the_world().gdip_deleted;
     delete static_cast<gdip_block*>(object);
+    return status_for(function);
+}
+
+// GDI+ refuses an object that does not exist (never made, or deleted).
+bool live(const void* object) {
+    return object != nullptr && the_world().gdip_objects.count(object) != 0;
+}
+
+// The status of a call on existing objects: refused when one does not exist.
+template <typename... Objects>
+GpStatus status_on(const char* function, const Objects*... objects) {
+    if (!(live(objects) && ...)) return InvalidParameter;
     return status_for(function);
 }
 
@@ -60,6 +74,8 @@ void clear_texts_drawn() { the_world().texts.clear(); }
 
 int live_gdiplus_objects() { return static_cast<int>(the_world().gdip_objects.size()); }
 int live_gdiplus_allocations() { return the_world().allocations; }
+long long gdiplus_objects_created() { return the_world().gdip_created; }
+long long gdiplus_objects_deleted() { return the_world().gdip_deleted; }
 
 HDC create_device_context() { return static_cast<HDC>(new_handle()); }
 
@@ -113,22 +129,22 @@ GpStatus GdipDeleteGraphics(GpGraphics* graphics) { return destroy("GdipDeleteGr
 
 GpStatus GdipSetSmoothingMode(GpGraphics* graphics, SmoothingMode mode) {
     record("GdipSetSmoothingMode", arg(graphics), arg(static_cast<int>(mode)));
-    return status_for("GdipSetSmoothingMode");
+    return status_on("GdipSetSmoothingMode", graphics);
 }
 
 GpStatus GdipGraphicsClear(GpGraphics* graphics, ARGB color) {
     record("GdipGraphicsClear", arg(graphics), hex(color));
-    return status_for("GdipGraphicsClear");
+    return status_on("GdipGraphicsClear", graphics);
 }
 
 GpStatus GdipScaleWorldTransform(GpGraphics* graphics, REAL sx, REAL sy, GpMatrixOrder order) {
     record("GdipScaleWorldTransform", arg(graphics), arg(sx), arg(sy), arg(static_cast<int>(order)));
-    return status_for("GdipScaleWorldTransform");
+    return status_on("GdipScaleWorldTransform", graphics);
 }
 
 GpStatus GdipResetWorldTransform(GpGraphics* graphics) {
     record("GdipResetWorldTransform", arg(graphics));
-    return status_for("GdipResetWorldTransform");
+    return status_on("GdipResetWorldTransform", graphics);
 }
 
 GpStatus GdipCreateSolidFill(ARGB color, GpSolidFill** brush) {
@@ -171,17 +187,17 @@ GpStatus GdipFillPolygonI(GpGraphics* graphics, GpBrush* brush, const GpPoint* p
                           GpFillMode fill_mode) {
     record("GdipFillPolygonI", arg(graphics), arg(brush), points_arg(points, count), arg(count),
            arg(static_cast<int>(fill_mode)));
-    return status_for("GdipFillPolygonI");
+    return status_on("GdipFillPolygonI", graphics, brush);
 }
 
 GpStatus GdipDrawLinesI(GpGraphics* graphics, GpPen* pen, const GpPoint* points, INT count) {
     record("GdipDrawLinesI", arg(graphics), arg(pen), points_arg(points, count), arg(count));
-    return status_for("GdipDrawLinesI");
+    return status_on("GdipDrawLinesI", graphics, pen);
 }
 
 GpStatus GdipDrawLineI(GpGraphics* graphics, GpPen* pen, INT x1, INT y1, INT x2, INT y2) {
     record("GdipDrawLineI", arg(graphics), arg(pen), arg(x1), arg(y1), arg(x2), arg(y2));
-    return status_for("GdipDrawLineI");
+    return status_on("GdipDrawLineI", graphics, pen);
 }
 
 GpStatus GdipDrawString(GpGraphics* graphics, const WCHAR* text, INT length, const GpFont* font,

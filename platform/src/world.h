@@ -39,6 +39,8 @@ struct world {
     int keyboard_devices = 0;
     std::map<const void*, gdip_object> gdip_objects;
     std::map<std::string, int> label_counters;
+    long long gdip_created = 0;
+    long long gdip_deleted = 0;
     int allocations = 0;
     std::vector<drawn_text> texts;
     std::uintptr_t next_handle = 0x1000;

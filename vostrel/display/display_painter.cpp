@@ -1,11 +1,66 @@
+// The draw pass: the whole screen drawn again from gauge_state, then the
+// one-pass requests cleared.
 #include "display/display_painter.h"
+
+#include "display/gdiplus_objects.h"
+#include "display/page_frame.h"
+#include "display/palette.h"
+#include "frame/gauge_state.h"
+
+#include <optional>
 
 namespace vostrel {
 
 display_painter painter;
 
-void display_painter::draw_display(HDC, const PIXPOINT*) {}
-void display_painter::draw_airport_page(Gdiplus::GpGraphics*) {}
-void display_painter::draw_navaid_page(Gdiplus::GpGraphics*) {}
+namespace {
+
+void draw_input_band(Gdiplus::GpGraphics* graphics, std::int32_t surface_width,
+                     std::int32_t surface_height, const solid_brush& brush, const world_pen& pen) {
+    static const Gdiplus::Point band[5] = {{0, 61}, {236, 61}, {236, 74}, {0, 74}, {0, 61}};
+    scale_to_display_units(graphics, surface_width, surface_height);
+    gdip::GdipFillPolygonI(graphics, brush.get(), band, 5, Gdiplus::FillModeAlternate);
+    gdip::GdipDrawLinesI(graphics, pen.get(), band, 5);
+    gdip::GdipResetWorldTransform(graphics);
+}
+
+} // namespace
+
+void display_painter::draw_display(HDC device_context, const PIXPOINT* size) {
+    // Nothing to draw on: the requests wait for a pass that draws.
+    if (device_context == nullptr || size == nullptr) return;
+    surface_width = size->x;
+    surface_height = size->y;
+
+    // Declared before the Graphics object that they outlive, so that they are
+    // deleted after it, pen first, on every way out of the pass.
+    std::optional<solid_brush> band_brush;
+    std::optional<world_pen> band_pen;
+    pass_graphics graphics(device_context);
+    // Without a Graphics object nothing is drawn and the requests stay set,
+    // as in a pass without a device context.
+    if (graphics.get() == nullptr) return;
+
+    gdip::GdipSetSmoothingMode(graphics.get(), Gdiplus::SmoothingModeHighQuality);
+    gdip::GdipGraphicsClear(graphics.get(), CLEAR_COLOR);
+    band_brush.emplace(INPUT_BAND_COLOR);
+    band_pen.emplace(INPUT_BAND_COLOR, 1.0f);
+    if (state.capture_active == 1)
+        draw_input_band(graphics.get(), surface_width, surface_height, *band_brush, *band_pen);
+
+    // A page that fails part way (no memory for a text) still ends the pass.
+    try {
+        if (state.current_page == PAGE_AIRPORT)
+            draw_airport_page(graphics.get());
+        else if (state.current_page == PAGE_NAVAID)
+            draw_navaid_page(graphics.get());
+    } catch (...) {
+    }
+
+    graphics.reset();
+    state.enter_request = 0;
+    state.up_request = 0;
+    state.down_request = 0;
+}
 
 } // namespace vostrel

@@ -1,12 +1,24 @@
 #include "input/capture.h"
 
 #include "frame/gauge_state.h"
+#include "input/keyboard_device.h"
+#include "input/keyboard_hook.h"
 
 namespace vostrel {
 
-void capture_start_sequence() { state.capture_active = 1; }
+void capture_start_sequence() {
+    state.capture_active = 1;
+    set_keyboard_hook(1);
+    open_keyboard_device();
+}
 
-void capture_stop_sequence() { state.capture_active = 0; }
+// Safe in every state: removing an absent hook and closing a closed device
+// do nothing.
+void capture_stop_sequence() {
+    state.capture_active = 0;
+    set_keyboard_hook(0);
+    close_keyboard_device();
+}
 
 void end_capture_left_on() {
     if (state.capture_active == 1) capture_stop_sequence();

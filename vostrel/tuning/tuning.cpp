@@ -1,7 +1,151 @@
 #include "tuning/tuning.h"
 
+#include "frame/module_records.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
 namespace vostrel {
 
-void check_tuning_request() {}
+namespace {
+
+constexpr std::size_t TUNING_BUFFER_SIZE = 10;
+constexpr std::size_t FREQUENCY_CHARACTERS = 6;
+constexpr std::size_t POINT_INDEX = 3;
+
+using tuning_buffer = char[TUNING_BUFFER_SIZE];
+
+// The first six characters of the text into a zero-filled buffer; at most
+// six, so the buffer always keeps its terminator.
+void copy_frequency(const text& frequency, tuning_buffer& digits) {
+    std::memset(digits, 0, TUNING_BUFFER_SIZE);
+    std::memcpy(digits, frequency.data(), std::min(frequency.size(), FREQUENCY_CHARACTERS));
+}
+
+bool is_space(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// The next whitespace-separated word at or after `at` into `word`; `at` moves
+// behind it. The word stays empty when there is none.
+void read_word(const char*& at, tuning_buffer& word) {
+    while (*at != '\0' && is_space(*at))
+        ++at;
+    std::size_t length = 0;
+    while (*at != '\0' && !is_space(*at) && length + 1 < TUNING_BUFFER_SIZE)
+        word[length++] = *at++;
+}
+
+void send_key_event(std::uint32_t event, std::uint32_t value) {
+    PANELS* services = panels();
+    if (services == nullptr || services->trigger_key_event == nullptr) return;
+    services->trigger_key_event(event, value);
+}
+
+std::uint32_t bcd(std::int32_t value) {
+    return static_cast<std::uint32_t>(recode_digits(static_cast<std::uint32_t>(value), 10, 16));
+}
+
+// Entry top + line - 1 of a table with `slots` slots, or null when that
+// names no slot of the table at all.
+template <typename Entry, std::size_t slots>
+const Entry* tuned_entry(const Entry (&table)[slots], std::int32_t top, std::int32_t line) {
+    const std::int64_t n = std::int64_t{top} + line - 1;
+    if (n < 1 || n >= static_cast<std::int64_t>(slots)) return nullptr;
+    return &table[n];
+}
+
+void tune_runway_ils() {
+    const runway_entry* e =
+        tuned_entry(state.runway_table, state.runway_top, state.runway_tuned_line);
+    if (e == nullptr) return;
+    const std::int32_t digits = frequency_digits(e->frequency);
+    const std::int32_t course = whole_degrees(e->course);
+    if (course != 0) send_key_event(KEY_VOR1_SET, static_cast<std::uint32_t>(course));
+    if (digits != 0) send_key_event(KEY_NAV1_RADIO_SET, bcd(digits));
+}
+
+void tune_navaid_vor() {
+    const navaid_entry* e =
+        tuned_entry(state.navaid_table, state.navaid_top, state.navaid_tuned_line);
+    if (e == nullptr) return;
+    const std::int32_t digits = frequency_digits(e->frequency);
+    if (digits != 0) send_key_event(KEY_NAV1_RADIO_SET, bcd(digits));
+}
+
+void tune_navaid_ndb() {
+    const navaid_entry* e =
+        tuned_entry(state.navaid_table, state.navaid_top, state.navaid_tuned_line);
+    if (e == nullptr) return;
+    const std::int32_t kilohertz = kilohertz_digits(e->frequency);
+    if (kilohertz != 0) send_key_event(KEY_ADF_SET, bcd(kilohertz));
+}
+
+} // namespace
+
+std::int32_t recode_digits(std::uint32_t value, std::uint32_t base, std::int32_t factor) {
+    const std::uint32_t q = value / base;
+    const std::uint32_t r = value % base;
+    if (q == 0 && r == 0) return 0;
+    const auto higher = static_cast<std::uint32_t>(recode_digits(q, base, factor));
+    return static_cast<std::int32_t>(r + static_cast<std::uint32_t>(factor) * higher);
+}
+
+std::int32_t frequency_digits(const text& frequency) {
+    tuning_buffer digits;
+    tuning_buffer first = {};
+    tuning_buffer second = {};
+    copy_frequency(frequency, digits);
+    // In "110.30" this is the point; whatever stands there is overwritten.
+    digits[POINT_INDEX] = ' ';
+    const char* at = digits;
+    read_word(at, first);
+    read_word(at, second);
+    std::memset(digits, 0, TUNING_BUFFER_SIZE);
+    // Two words from six characters, one of them a blank, fit the buffer.
+    std::strcpy(digits, first);
+    std::strcat(digits, second);
+    return std::atoi(digits);
+}
+
+std::int32_t kilohertz_digits(const text& frequency) {
+    tuning_buffer digits;
+    copy_frequency(frequency, digits);
+    return std::atoi(digits);
+}
+
+std::int32_t whole_degrees(double course) {
+    if (!std::isfinite(course)) return 0;
+    const double whole = std::trunc(course);
+    if (whole < std::numeric_limits<std::int32_t>::min() ||
+        whole > std::numeric_limits<std::int32_t>::max())
+        return 0;
+    return static_cast<std::int32_t>(whole);
+}
+
+void tune_radio(std::int32_t request) {
+    switch (request) {
+    case TUNE_RUNWAY_ILS:
+        tune_runway_ils();
+        break;
+    case TUNE_NAVAID_VOR:
+        tune_navaid_vor();
+        break;
+    case TUNE_NAVAID_NDB:
+        tune_navaid_ndb();
+        break;
+    default:
+        break;
+    }
+    state.tuning_request = 0;
+}
+
+void check_tuning_request() {
+    if (state.tuning_request > 0) tune_radio(state.tuning_request);
+}
 
 } // namespace vostrel

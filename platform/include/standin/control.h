@@ -80,6 +80,9 @@ void clear_texts_drawn();
 // blocks created and not yet deleted.
 int live_gdiplus_objects();
 int live_gdiplus_allocations();
+// GDI+ objects created and deleted since the last reset(), every kind together.
+long long gdiplus_objects_created();
+long long gdiplus_objects_deleted();
 // A device context the display can be handed, e.g. for a DIB section.
 HDC create_device_context();
 

@@ -44,6 +44,8 @@ extern const DIDATAFORMAT c_dfDIKeyboard;
 inline constexpr HRESULT DI_OK = 0;
 inline constexpr HRESULT DIERR_INPUTLOST = static_cast<HRESULT>(0x8007001Eu);
 inline constexpr HRESULT DIERR_NOTACQUIRED = static_cast<HRESULT>(0x8007000Cu);
+inline constexpr HRESULT DIERR_INVALIDPARAM = static_cast<HRESULT>(0x80070057u);
+inline constexpr HRESULT DIERR_DEVICENOTREG = static_cast<HRESULT>(0x80040154u);
 inline constexpr DWORD DISCL_EXCLUSIVE = 0x1;
 inline constexpr DWORD DISCL_NONEXCLUSIVE = 0x2;
 inline constexpr DWORD DISCL_FOREGROUND = 0x4;

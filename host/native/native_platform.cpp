@@ -1,0 +1,152 @@
+#include "native/native_platform.h"
+
+#include "native/rc_resources.h"
+#include "session/paths.h"
+#include "session/trace.h"
+#include "standin/control.h"
+
+#include <climits>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host {
+
+namespace {
+
+bool is_file(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+class standin_surface : public surface {
+public:
+    standin_surface() : dc_(standin::create_device_context()) {}
+    HDC dc() const override { return dc_; }
+
+private:
+    HDC dc_;
+};
+
+} // namespace
+
+native_platform::native_platform(std::string modules_dir, std::string sim_root)
+    : modules_dir_(std::move(modules_dir)), sim_root_(std::move(sim_root)) {}
+
+void native_platform::start(trace_sink trace) {
+    trace_ = std::move(trace);
+    standin::create_window("FS98MAIN");
+}
+
+// A `.gau` path names the native build of that module beside it: NAME.so.
+std::string native_platform::find_module_file(const std::string& spec, bool is_path,
+                                              const std::string& root) {
+    std::string file;
+    if (is_path) {
+        file = spec;
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".gau") == 0)
+            file.replace(file.size() - 4, 4, ".so");
+    } else {
+        file = (root.empty() ? modules_dir_ : root + "/GAUGES") + "/" + spec + ".so";
+    }
+    return is_file(file) ? canonical_path(file) : std::string();
+}
+
+module_binding native_platform::load_module(const std::string& file) {
+    void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) throw module_error(::dlerror());
+    module_binding m;
+    m.file = file;
+    m.name = stem_of(file);
+    m.handle = handle;
+    m.import_table = static_cast<IMPORT_ENTRY*>(::dlsym(handle, "ImportTable"));
+    m.linkage = static_cast<LINKAGE_HEAD*>(::dlsym(handle, "Linkage"));
+    if (m.import_table == nullptr || m.linkage == nullptr) {
+        ::dlclose(handle);
+        throw module_error(std::string("it does not export ") +
+                           (m.import_table == nullptr ? "ImportTable" : "Linkage"));
+    }
+    m.resource_module = reinterpret_cast<HMODULE>(handle);
+    const std::string folder = folder_of(file);
+    bitmaps_[m.resource_module] =
+        read_bitmap_resources(folder + "/" + m.name + ".resources/" + m.name + ".rc");
+    // The simulator loaded it as ROOT\GAUGES\NAME.gau; GetModuleHandleA finds it by that path.
+    standin::register_module(standin::windows_path_of(folder) + "\\" + m.name + ".gau",
+                             m.resource_module);
+    return m;
+}
+
+void native_platform::unload_module(const module_binding& module) {
+    standin::unregister_module(module.resource_module);
+    bitmaps_.erase(module.resource_module);
+    ::dlclose(module.handle);
+}
+
+std::optional<PIXPOINT> native_platform::bitmap_size(HMODULE module, ID32 resource_id) {
+    auto m = bitmaps_.find(module);
+    if (m == bitmaps_.end()) return std::nullopt;
+    auto b = m->second.find(resource_id);
+    if (b == m->second.end()) return std::nullopt;
+    return read_bmp_size(b->second);
+}
+
+std::unique_ptr<surface> native_platform::create_surface(PIXPOINT) {
+    return std::make_unique<standin_surface>();
+}
+
+std::string native_platform::canonical_path(const std::string& path) {
+    char buffer[PATH_MAX];
+    if (::realpath(path.c_str(), buffer) == nullptr) return {};
+    return buffer;
+}
+
+std::string native_platform::current_directory() {
+    char buffer[PATH_MAX];
+    return ::getcwd(buffer, sizeof buffer) != nullptr ? buffer : "";
+}
+
+void native_platform::set_current_directory(const std::string& path) {
+    if (::chdir(path.c_str()) != 0) throw module_error("cannot enter the folder " + path);
+}
+
+void native_platform::set_virtual_key(std::uint8_t vk, bool down) {
+    key_state& k = keys_[vk];
+    if (down && !k.down) k.toggled = !k.toggled; // each press flips the toggle bit, as on Windows
+    k.down = down;
+    standin::set_key_state(vk, static_cast<SHORT>((down ? 0x8000 : 0) | (k.toggled ? 1 : 0)));
+}
+
+void native_platform::key(const key_info& key, bool down) {
+    const bool repeat = down && keys_[key.virtual_key].down;
+    set_virtual_key(key.virtual_key, down);
+    if (std::uint8_t generic = generic_modifier(key.virtual_key)) {
+        // The generic key is down while either of its two keys is.
+        std::uint8_t left = static_cast<std::uint8_t>(key.virtual_key & ~1u);
+        set_virtual_key(generic,
+                        keys_[left].down || keys_[static_cast<std::uint8_t>(left | 1)].down);
+    }
+    standin::set_scan_code_down(key.scan_code, down);
+
+    // The key message as the simulator's thread retrieves it, hooks first.
+    auto lparam =
+        static_cast<LPARAM>(1 | key.hardware_scan() << 16 | (key.extended() ? 1 << 24 : 0));
+    if (keys_[0x12].down) lparam |= 1 << 29; // Alt held: the context bit
+    if (repeat || !down) lparam |= 1 << 30;  // previous state: down
+    if (!down) lparam |= static_cast<LPARAM>(1u << 31);
+    bool reached = standin::deliver_key_message(key.message_key, lparam);
+    if (down && reached) trace_(sim_key_line(key.message_key));
+}
+
+void native_platform::begin_draw() {
+    standin::clear_texts_drawn();
+}
+
+std::vector<std::string> native_platform::end_draw() {
+    std::vector<std::string> lines;
+    for (const standin::drawn_text& t : standin::texts_drawn())
+        lines.push_back(text_line(t.x, t.y, t.argb, t.text));
+    return lines;
+}
+
+} // namespace host

@@ -1,0 +1,49 @@
+// The native host's platform: modules are the native build's shared
+// objects, linked against the recording stand-in, which also plays the
+// simulator's window, keyboard and module table.
+#pragma once
+
+#include "session/platform.h"
+
+#include <map>
+#include <string>
+
+namespace host {
+
+class native_platform : public host_platform {
+public:
+    // `modules_dir`: where bare module names are found without a root;
+    // `sim_root`: the build's simulator root.
+    native_platform(std::string modules_dir, std::string sim_root);
+
+    void start(trace_sink trace) override;
+    std::string find_module_file(const std::string& spec, bool is_path,
+                                 const std::string& root) override;
+    module_binding load_module(const std::string& file) override;
+    void unload_module(const module_binding& module) override;
+    std::optional<PIXPOINT> bitmap_size(HMODULE module, ID32 resource_id) override;
+    std::unique_ptr<surface> create_surface(PIXPOINT dim) override;
+    bool takes_pictures() const override { return false; }
+    std::string canonical_path(const std::string& path) override;
+    std::string current_directory() override;
+    void set_current_directory(const std::string& path) override;
+    std::string default_sim_root() override { return sim_root_; }
+    void key(const key_info& key, bool down) override;
+    void begin_draw() override;
+    std::vector<std::string> end_draw() override;
+
+private:
+    struct key_state {
+        bool down = false;
+        bool toggled = false;
+    };
+    void set_virtual_key(std::uint8_t vk, bool down);
+
+    std::string modules_dir_;
+    std::string sim_root_;
+    trace_sink trace_;
+    std::map<HMODULE, std::map<ID32, std::string>> bitmaps_;
+    std::map<std::uint8_t, key_state> keys_;
+};
+
+} // namespace host

@@ -1,0 +1,173 @@
+#include "gauge_renderer.h"
+
+#include "placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+namespace {
+
+struct box {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+class tree_painter {
+public:
+    tree_painter(rgb_image& canvas, const gauge_sources& sources)
+        : canvas_(canvas), sources_(sources) {}
+
+    void draw_list(ELEMENT_HEADER* const* list, box parent, int depth) {
+        if (list == nullptr || depth >= MAX_ELEMENT_DEPTH) return;
+        for (int i = 0; i < MAX_ELEMENT_LIST && list[i] != nullptr; ++i) {
+            if (drawn_ == MAX_ELEMENTS_DRAWN) return;
+            ++drawn_;
+            draw_element(*list[i], parent, depth);
+        }
+    }
+
+private:
+    void draw_element(const ELEMENT_HEADER& element, box parent, int depth) {
+        box drawn = parent;
+        switch (element.element_type) {
+        case ELEMENT_TYPE_STATIC_IMAGE:
+            drawn = draw_static(element);
+            break;
+        case ELEMENT_TYPE_NEEDLE:
+            draw_needle(reinterpret_cast<const ELEMENT_NEEDLE&>(element));
+            break;
+        case ELEMENT_TYPE_MOVING_IMAGE:
+            drawn = draw_moving(reinterpret_cast<const ELEMENT_MOVING_IMAGE&>(element), parent);
+            break;
+        }
+        draw_list(element.next_element, drawn, depth + 1);
+    }
+
+    const rgb_image* picture_of(const ELEMENT_HEADER& element) const {
+        if ((element.image_flags & IMAGE_CREATE_DIBSECTION) != 0 && sources_.surface) {
+            if (const rgb_image* surface = sources_.surface(element)) return surface;
+        }
+        return sources_.bitmap ? sources_.bitmap(element.resource_id) : nullptr;
+    }
+
+    element_values values_of(const ELEMENT_HEADER& element) const {
+        return sources_.values ? sources_.values(element) : element_values{};
+    }
+
+    static bool transparent(const ELEMENT_HEADER& element) {
+        return (element.image_flags & IMAGE_USE_TRANSPARENCY) != 0;
+    }
+
+    void blit(const rgb_image& picture, int x, int y, bool keyed) {
+        for (int sy = 0; sy < picture.height(); ++sy) {
+            for (int sx = 0; sx < picture.width(); ++sx) {
+                const rgb c = picture.at(sx, sy);
+                if (keyed && c == TRANSPARENT_BLACK) continue;
+                canvas_.set(x + sx, y + sy, c);
+            }
+        }
+    }
+
+    box draw_static(const ELEMENT_HEADER& element) {
+        const rgb_image* picture = picture_of(element);
+        if (picture == nullptr) return {element.position.x, element.position.y, 0, 0};
+        blit(*picture, element.position.x, element.position.y, transparent(element));
+        return {element.position.x, element.position.y, picture->width(), picture->height()};
+    }
+
+    box draw_moving(const ELEMENT_MOVING_IMAGE& element, box parent) {
+        const ELEMENT_HEADER& header = element.header;
+        const rgb_image* picture = picture_of(header);
+        if (picture == nullptr) return {header.position.x, header.position.y, 0, 0};
+        const element_values v = values_of(header);
+        const long long room_x = static_cast<long long>(parent.x) + parent.w -
+                                 (static_cast<long long>(header.position.x) + picture->width());
+        const long long room_y = static_cast<long long>(parent.y) + parent.h -
+                                 (static_cast<long long>(header.position.y) + picture->height());
+        const auto travel = [](long long room) {
+            return static_cast<int>(std::clamp<long long>(room, 0, MAX_TRAVEL));
+        };
+        const int x =
+            header.position.x + moving_offset(v.x, element.x.min, element.x.max, travel(room_x));
+        const int y =
+            header.position.y + moving_offset(v.y, element.y.min, element.y.max, travel(room_y));
+        blit(*picture, x, y, transparent(header));
+        return {x, y, picture->width(), picture->height()};
+    }
+
+    // Inverse mapping: every canvas pixel the turned bitmap can cover looks up
+    // its source pixel, nearest neighbour, so angle 0 reproduces the bitmap.
+    void draw_needle(const ELEMENT_NEEDLE& needle) {
+        const ELEMENT_HEADER& header = needle.header;
+        const rgb_image* picture = picture_of(header);
+        if (picture == nullptr) return;
+        const double angle = needle_angle(needle.nonlinearity, needle.nonlinearity_count,
+                                          header.position, values_of(header).needle);
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        const double px = header.position.x;
+        const double py = header.position.y;
+        const double ox = header.offset.x;
+        const double oy = header.offset.y;
+        // The bitmap's farthest corner from the pivot bounds what it can cover.
+        const double reach = std::hypot(std::max(ox, picture->width() - 1 - ox),
+                                        std::max(oy, picture->height() - 1 - oy)) +
+                             1;
+        const int x0 = std::max(0, static_cast<int>(std::floor(px - reach)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(py - reach)));
+        const int x1 = std::min(canvas_.width() - 1, static_cast<int>(std::ceil(px + reach)));
+        const int y1 = std::min(canvas_.height() - 1, static_cast<int>(std::ceil(py + reach)));
+        const bool keyed = transparent(header);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const double dx = x - px;
+                const double dy = y - py;
+                const long sx = std::lround(c * dx + s * dy + ox);
+                const long sy = std::lround(-s * dx + c * dy + oy);
+                if (sx < 0 || sy < 0 || sx >= picture->width() || sy >= picture->height()) continue;
+                const rgb colour = picture->at(static_cast<int>(sx), static_cast<int>(sy));
+                if (keyed && colour == TRANSPARENT_BLACK) continue;
+                canvas_.set(x, y, colour);
+            }
+        }
+    }
+
+    static constexpr long long MAX_TRAVEL = 1 << 20;
+
+    rgb_image& canvas_;
+    const gauge_sources& sources_;
+    int drawn_ = 0;
+};
+
+// The gauge's size: the extent, from its origin, of its top-level images.
+box gauge_extent(ELEMENT_HEADER* const* list, const gauge_sources& sources) {
+    box extent;
+    if (list == nullptr || !sources.bitmap) return extent;
+    for (int i = 0; i < MAX_ELEMENT_LIST && list[i] != nullptr; ++i) {
+        const ELEMENT_HEADER& e = *list[i];
+        if (e.element_type != ELEMENT_TYPE_STATIC_IMAGE &&
+            e.element_type != ELEMENT_TYPE_MOVING_IMAGE)
+            continue;
+        const rgb_image* picture = sources.bitmap(e.resource_id);
+        if (picture == nullptr) continue;
+        const long long right = static_cast<long long>(e.position.x) + picture->width();
+        const long long bottom = static_cast<long long>(e.position.y) + picture->height();
+        extent.w = static_cast<int>(std::clamp<long long>(right, extent.w, MAX_GAUGE_SIDE));
+        extent.h = static_cast<int>(std::clamp<long long>(bottom, extent.h, MAX_GAUGE_SIDE));
+    }
+    return extent;
+}
+
+} // namespace
+
+rgb_image render_gauge(ELEMENT_HEADER* const* element_list, const gauge_sources& sources) {
+    const box extent = gauge_extent(element_list, sources);
+    rgb_image canvas(extent.w, extent.h);
+    tree_painter(canvas, sources).draw_list(element_list, extent, 0);
+    return canvas;
+}
+
+} // namespace render

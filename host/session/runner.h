@@ -1,0 +1,30 @@
+// Runs a session script against a host platform: exit status 0 when the
+// script ran, 2 for a script error, 3 for a module that cannot be loaded.
+#pragma once
+
+#include "session/platform.h"
+#include "session/script.h"
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+inline constexpr int EXIT_SCRIPT_ERROR = 2;
+inline constexpr int EXIT_MODULE_ERROR = 3;
+
+// The environment variable that names the build's simulator root for `root`
+// without a path (tools/gauge-host sets it).
+inline constexpr const char* SIM_ROOT_VARIABLE = "GAUGE_SIM_ROOT";
+
+int run_session(const std::vector<command>& script, host_platform& platform, trace_sink out,
+                trace_sink err);
+
+// Reads, checks and runs a script file: platform.start, then the commands.
+int run_script_file(const std::string& path, host_platform& platform, trace_sink out,
+                    trace_sink err);
+
+// The hosts' main: `gauge-host SCRIPT`.
+int host_main(int argc, char** argv, host_platform& platform);
+
+} // namespace host

@@ -1,0 +1,152 @@
+#include "session/script.h"
+
+#include "session/keys.h"
+#include "session/paths.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+struct command_shape {
+    const char* name;
+    std::size_t min_args;
+    std::size_t max_args; // SIZE_MAX: any number
+    const char* usage;
+};
+
+constexpr command_shape shapes[] = {
+    {"root", 0, 1, "root [PATH]"},      {"load", 1, 1, "load MODULE"},
+    {"place", 1, 1, "place GAUGE"},     {"remove", 1, 1, "remove GAUGE"},
+    {"click", 3, 3, "click GAUGE X Y"}, {"down", 1, SIZE_MAX, "down KEY..."},
+    {"up", 1, SIZE_MAX, "up KEY..."},   {"type", 1, 1, "type TEXT"},
+    {"frame", 0, 1, "frame [N]"},       {"var", 2, 2, "var ID VALUE"},
+    {"show", 1, 1, "show GAUGE"},       {"snap", 2, 2, "snap GAUGE FILE"},
+};
+
+const command_shape* shape_of(const std::string& name) {
+    for (const command_shape& s : shapes)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// What each command's words must be, beyond their number.
+void check_arguments(const command& c) {
+    if (c.name == "click") {
+        parse_int(c, 1, "X");
+        parse_int(c, 2, "Y");
+    } else if (c.name == "down" || c.name == "up") {
+        for (const std::string& key : c.args)
+            if (!find_key(key)) c.fail("unknown key '" + key + "'");
+    } else if (c.name == "type") {
+        if (c.args[0].empty()) c.fail("type needs letters or digits");
+        for (char ch : c.args[0])
+            if (!key_for_character(ch))
+                c.fail("type takes letters and digits only, not '" + std::string(1, ch) + "'");
+    } else if (c.name == "frame" && !c.args.empty()) {
+        if (parse_int(c, 0, "N") < 0) c.fail("frame count must not be negative");
+    } else if (c.name == "var") {
+        parse_id(c, 0);
+        parse_value(c, 1);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> split_words(const std::string& line, const std::string& file, int number) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (is_blank(line[i])) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') break;
+        std::string word;
+        if (line[i] == '"') {
+            std::size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) throw script_error(file, number, "unterminated quote");
+            word = line.substr(i + 1, end - i - 1);
+            i = end + 1;
+            if (i < line.size() && !is_blank(line[i]) && line[i] != '#')
+                throw script_error(file, number, "a quoted word must end at a blank");
+        } else {
+            while (i < line.size() && !is_blank(line[i]) && line[i] != '#') {
+                if (line[i] == '"')
+                    throw script_error(file, number, "a quote may only start a word");
+                word += line[i++];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::vector<command> parse_script(const std::string& text, const std::string& file,
+                                  const std::string& folder) {
+    std::vector<command> script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::vector<std::string> words = split_words(line, file, number);
+        if (words.empty()) continue;
+        command c{file, number, words[0], {words.begin() + 1, words.end()}, folder};
+        const command_shape* shape = shape_of(c.name);
+        if (shape == nullptr) c.fail("unknown command '" + c.name + "'");
+        if (c.args.size() < shape->min_args || c.args.size() > shape->max_args)
+            c.fail("wrong arguments: " + std::string(shape->usage));
+        check_arguments(c);
+        script.push_back(std::move(c));
+    }
+    return script;
+}
+
+std::vector<command> read_script(const std::string& path, const std::string& name) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw script_error(name, 0, "cannot read the script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse_script(text.str(), name, folder_of(path));
+}
+
+int parse_int(const command& c, std::size_t arg, const char* what) {
+    const std::string& word = c.args.at(arg);
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        c.fail(std::string(what) + " must be a whole number, not '" + word + "'");
+    return static_cast<int>(v);
+}
+
+unsigned parse_id(const command& c, std::size_t arg) {
+    const std::string& word = c.args.at(arg);
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long v = std::strtoull(word.c_str(), &end, 0);
+    if (word.empty() || word[0] == '-' || word[0] == '+' || *end != '\0' || errno == ERANGE ||
+        v > 0xFFFFFFFFull)
+        c.fail("ID must be a number from 0 to 4294967295, not '" + word + "'");
+    return static_cast<unsigned>(v);
+}
+
+double parse_value(const command& c, std::size_t arg) {
+    const std::string& word = c.args.at(arg);
+    char* end = nullptr;
+    double v = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0') c.fail("VALUE must be a number, not '" + word + "'");
+    return v;
+}
+
+} // namespace host

@@ -1,0 +1,127 @@
+// The simulator as the gauges see it: the panel-services table every loaded
+// module gets in its ImportTable, the gauge lifecycles, the images the
+// element services set up, mouse lists and clicks, and the module variables
+// that `var` sets. Shared by both hosts; the platform does the rest.
+#pragma once
+
+#include "session/platform.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// A command the simulator cannot carry out as asked (a gauge not loaded or
+// not placed, ...): the runner reports it as a script error.
+class usage_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The image the element services set up for one element.
+struct installed_image {
+    ELEMENT_HEADER* element = nullptr;
+    IMAGE image{};
+    std::unique_ptr<surface> dib;
+    // What the value callbacks returned at the last update: a needle's value
+    // in value_x, a moving image's two axes.
+    double value_x = 0.0;
+    double value_y = 0.0;
+    bool has_value = false;
+};
+
+struct gauge_instance {
+    GAUGEHDR* header = nullptr;
+    const module_binding* module = nullptr;
+    std::string name;
+    std::vector<std::unique_ptr<installed_image>> images; // element-tree order
+    const MOUSERECT* mouse_list = nullptr;                // the 610 gauge's installed list
+    PIXPOINT mouse_size{};
+    bool mouse_registered = false;
+    std::vector<std::string> last_values; // value lines of the last update
+    std::vector<std::string> last_texts;  // text lines of the last draw pass
+
+    bool is_610() const { return header->gauge_header_version == GAUGE_HEADER_VERSION_FS610; }
+    installed_image* image_of(const ELEMENT_HEADER* element);
+    // The gauge's size in pixels: its first element's image.
+    PIXPOINT size() const;
+};
+
+class simulator {
+public:
+    simulator(host_platform& platform, trace_sink trace);
+    ~simulator();
+    simulator(const simulator&) = delete;
+    simulator& operator=(const simulator&) = delete;
+
+    // Stores the services table in the module's 0xF entry and calls its
+    // init routine. Throws module_error when the module has no such entry.
+    const module_binding& attach(module_binding module);
+
+    void place(const std::string& gauge, const std::string& root);
+    void remove(const std::string& gauge);
+    void click(const std::string& gauge, PIXPOINT point);
+    void frame();
+    void set_var(ID32 id, double value);
+    std::vector<std::string> show(const std::string& gauge);
+    rgb_image picture(const std::string& gauge);
+    // Removes every gauge, deinitialises and unloads every module.
+    void shutdown();
+
+    bool is_placed(const std::string& gauge) const;
+    // The placed gauge; usage_error when it is not loaded or not placed.
+    gauge_instance& require(const std::string& gauge);
+    gauge_instance* placed(const std::string& gauge);
+    // Every panel service called, as "name args", in order.
+    const std::vector<std::string>& service_log() const { return service_log_; }
+
+    // ----- the panel services (reached through the table)
+    ELEMENT_HEADER* element_list_query(ELEMENT_HEADER* element);
+    void element_list_install(ELEMENT_HEADER* element, HMODULE resource_module);
+    void element_list_initialize(ELEMENT_HEADER* element);
+    void element_list_update(ELEMENT_HEADER* element);
+    void element_list_generate(ELEMENT_HEADER* element, UINT32 phase);
+    void element_list_plot(ELEMENT_HEADER* element);
+    void element_list_erase(ELEMENT_HEADER* element);
+    void element_list_kill(ELEMENT_HEADER* element);
+    void mouse_list_install(MOUSERECT* list, GAUGEHDR* gauge, PIXPOINT* size);
+    void mouse_list_register(MOUSERECT* list, GAUGEHDR* gauge);
+    void mouse_list_unregister(MOUSERECT* list, GAUGEHDR* gauge);
+    BOOL panel_window_toggle(UINT32 window_id);
+    BOOL trigger_key_event(ID32 event_id, UINT32 value);
+    void lookup_var(MODULE_VAR* var);
+    void reserved_service(int slot);
+
+    static simulator* current();
+
+private:
+    GAUGEHDR* find_gauge(const std::string& name, const module_binding** module) const;
+    gauge_instance* owner_of(const ELEMENT_HEADER* element, const GAUGEHDR* header = nullptr);
+    void install_tree(gauge_instance& gauge, ELEMENT_HEADER* element, HMODULE resources);
+    void kill_tree(gauge_instance& gauge, ELEMENT_HEADER* element);
+    void callback(gauge_instance& gauge, PANEL_SERVICE code);
+    void frame_800(gauge_instance& gauge);
+    void frame_610(gauge_instance& gauge);
+    void log(std::string entry);
+    double var_value(ID32 id) const;
+
+    host_platform& platform_;
+    trace_sink trace_;
+    std::deque<module_binding> modules_;                  // stable addresses
+    std::vector<std::unique_ptr<gauge_instance>> gauges_; // placement order
+    gauge_instance* serving_ = nullptr;                   // the gauge whose routine is running
+    std::map<ID32, double> vars_;
+    std::set<UINT32> open_windows_;
+    std::vector<std::string> service_log_;
+};
+
+// The panel-services table the host hands every module: each slot forwards
+// to simulator::current(); every reserved slot records its call.
+PANELS* services_table();
+
+} // namespace host

@@ -1,0 +1,136 @@
+// The native host end to end: scripts run against the native build's
+// modules from the build's simulator root, with their exit statuses, trace
+// lines and key presses through the stand-in's hooks.
+#include "native/native_platform.h"
+#include "session/runner.h"
+#include "standin/control.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+struct result {
+    int status;
+    std::vector<std::string> out;
+    std::vector<std::string> err;
+};
+
+struct NativeHost : ::testing::Test {
+    std::string folder;
+
+    void SetUp() override {
+        standin::reset();
+        char pattern[] = "/tmp/native-host-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+
+    result run(const std::string& text) {
+        const std::string path = folder + "/s.session";
+        std::ofstream(path) << text;
+        host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
+        result r{};
+        auto out = [&](const std::string& line) { r.out.push_back(line); };
+        auto err = [&](const std::string& line) { r.err.push_back(line); };
+        r.status = host::run_script_file(path, platform, out, err);
+        return r;
+    }
+    std::string script() const { return folder + "/s.session"; }
+};
+
+TEST_F(NativeHost, PlacesAndClicksFromTheSimRoot) {
+    result r = run("root\nload GAUGES/vostrel.gau\nplace V2\nplace V2_OPEN\n"
+                   "click V2_OPEN 10 10\nframe 2\nremove V2\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::vector<std::string>{"window_toggle 20759"});
+    EXPECT_TRUE(r.err.empty());
+}
+
+TEST_F(NativeHost, TheDemoSessionRuns) {
+    host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
+    std::vector<std::string> out, err;
+    int status = host::run_script_file(
+        TEST_SESSIONS_DIR "/demo.session", platform,
+        [&](const std::string& l) { out.push_back(l); },
+        [&](const std::string& l) { err.push_back(l); });
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(std::find(out.begin(), out.end(), "window_toggle 20759"), out.end());
+}
+
+TEST_F(NativeHost, BareModuleNamesAndTheirBitmaps) {
+    // Without a root a bare name is the build's module; the background's
+    // bitmap size (from the module's resource script) bounds the clicks.
+    result r = run("load vostrel\nplace V2_OPEN\nclick V2_OPEN 89 24\nclick V2_OPEN 79 24\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::vector<std::string>{"window_toggle 20759"});
+}
+
+TEST_F(NativeHost, ScriptAndModuleErrors) {
+    struct {
+        std::string text;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"root\nload GAUGES/vostrel.gau\nplace V2_OPEN\nclick V2_OPEN 10 10\nhover V2\n", 2,
+         ":5: unknown command 'hover'"},
+        {"root\nplace V2\n", 2, ":2: no loaded module has a gauge named 'V2'"},
+        {"root\nload GAUGES/vostrel.gau\nclick V2 20 140\n", 2, ":3: gauge 'V2' is not placed"},
+        {"root\nload GAUGES/nothing.gau\n", 2, ":2: missing module file '"},
+        {"root no/such/folder\n", 2, ":1: missing folder '"},
+        {"load vostrel\nload vostrel\n", 2, ":2: module 'vostrel' is already loaded"},
+        {"load " TEST_MODULES_DIR "/libstandin.so\n", 3, ": it does not export ImportTable"},
+    };
+    for (const auto& c : cases) {
+        standin::reset();
+        result r = run(c.text);
+        EXPECT_EQ(r.status, c.status) << c.text;
+        ASSERT_EQ(r.err.size(), 1u) << c.text;
+        EXPECT_EQ(r.err[0].rfind(script(), 0), 0u) << r.err[0]; // FILE:LINE: first
+        EXPECT_NE(r.err[0].find(c.err), std::string::npos) << r.err[0];
+        EXPECT_TRUE(r.out.empty()) << c.text; // nothing after (or, for syntax, before) ran
+    }
+}
+
+// Withholds every key message while 'S' is down or toggled, as a capture does.
+HHOOK test_hook = nullptr;
+LRESULT withhold_on_s(int code, WPARAM wparam, LPARAM lparam) {
+    if (GetKeyState('S') != 0) return 1;
+    return CallNextHookEx(test_hook, code, wparam, lparam);
+}
+
+TEST_F(NativeHost, KeysReachTheWindowThroughTheHooks) {
+    host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
+    std::vector<std::string> out;
+    platform.start([&](const std::string& line) { out.push_back(line); });
+    test_hook = SetWindowsHookExA(WH_KEYBOARD, withhold_on_s, nullptr, GetCurrentThreadId());
+
+    auto press = [&](const char* name) {
+        platform.key(*host::find_key(name), true);
+        platform.key(*host::find_key(name), false);
+    };
+    press("K");       // reaches the window
+    press("S");       // withheld, and leaves S toggled
+    press("K");       // still withheld
+    press("S");       // toggled off again; this press itself was withheld
+    press("NUMPAD1"); // reaches it
+    EXPECT_EQ(out, (std::vector<std::string>{"sim_key 0x4B", "sim_key 0x61"}));
+
+    platform.key(*host::find_key("RSHIFT"), true);
+    EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0x8000);
+    EXPECT_EQ(GetKeyState(0xA1) & 0x8000, 0x8000);
+    platform.key(*host::find_key("LSHIFT"), true);
+    platform.key(*host::find_key("RSHIFT"), false);
+    EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0x8000); // left still holds it
+    platform.key(*host::find_key("LSHIFT"), false);
+    EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
+    EXPECT_EQ(out.back(), "sim_key 0x10"); // the message carries the generic key
+    UnhookWindowsHookEx(test_hook);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+// The session-script language: what it accepts, and the line and message of
+// everything it refuses before a command runs.
+#include "session/script.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using host::command;
+using host::parse_script;
+using host::script_error;
+
+namespace {
+
+std::string error_of(const std::string& text) {
+    try {
+        parse_script(text, "s.session", "/scripts");
+    } catch (const script_error& e) {
+        return e.text();
+    }
+    return "accepted";
+}
+
+TEST(Script, WordsQuotesCommentsAndBlankLines) {
+    auto script = parse_script("# heading\n\n  place \"KVB Flaps\"  # the flap gauge\r\n"
+                               "click V2 10 -3\nvar 0x148 nan\nframe\n",
+                               "s.session", "/scripts");
+    ASSERT_EQ(script.size(), 4u);
+    EXPECT_EQ(script[0].line, 3);
+    EXPECT_EQ(script[0].name, "place");
+    EXPECT_EQ(script[0].args, std::vector<std::string>{"KVB Flaps"});
+    EXPECT_EQ(script[1].args, (std::vector<std::string>{"V2", "10", "-3"}));
+    EXPECT_EQ(host::parse_id(script[2], 0), 328u);
+    EXPECT_TRUE(std::isnan(host::parse_value(script[2], 1)));
+    EXPECT_EQ(script[3].line, 6);
+    EXPECT_EQ(script[3].folder, "/scripts");
+}
+
+TEST(Script, ErrorsNameTheFileAndLine) {
+    struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"frame\nfly V2\n", "s.session:2: unknown command 'fly'"},
+        {"place\n", "s.session:1: wrong arguments: place GAUGE"},
+        {"root a b\n", "s.session:1: wrong arguments: root [PATH]"},
+        {"click V2 10\n", "s.session:1: wrong arguments: click GAUGE X Y"},
+        {"click V2 ten 3\n", "s.session:1: X must be a whole number, not 'ten'"},
+        {"click V2 1 3000000000\n", "s.session:1: Y must be a whole number, not '3000000000'"},
+        {"frame -1\n", "s.session:1: frame count must not be negative"},
+        {"var 4294967296 1\n",
+         "s.session:1: ID must be a number from 0 to 4294967295, not '4294967296'"},
+        {"var -1 1\n", "s.session:1: ID must be a number from 0 to 4294967295, not '-1'"},
+        {"var 60 1.0x\n", "s.session:1: VALUE must be a number, not '1.0x'"},
+        {"down LSHIFT SHIFT\n", "s.session:1: unknown key 'SHIFT'"},
+        {"type KX-1\n", "s.session:1: type takes letters and digits only, not '-'"},
+        {"place \"KVB Flaps\n", "s.session:1: unterminated quote"},
+        {"place a\"b\n", "s.session:1: a quote may only start a word"},
+        {"\n\n\nshow\n", "s.session:4: wrong arguments: show GAUGE"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(error_of(c.text), c.error) << c.text;
+}
+
+TEST(Script, AMissingScriptIsAnError) {
+    EXPECT_THROW(host::read_script("/nonexistent/none.session", "none.session"), script_error);
+}
+
+} // namespace

@@ -1,0 +1,360 @@
+// The simulator model both hosts share: lifecycles of version-800 and
+// version-610 gauges, the element and mouse-list services, module variables
+// and clicks. The display module's own records run here as the simulator
+// would drive them; small fixture gauges show the call orders.
+#include "frame/gauge_state.h"
+#include "frame/module_records.h"
+#include "session/simulator.h"
+#include "standin/control.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace host;
+
+namespace {
+
+// A platform with fixed bitmap sizes whose current directory is the stand-in's.
+class fake_platform : public host_platform {
+public:
+    std::map<ID32, PIXPOINT> sizes{{9763, {304, 180}}, {9764, {288, 119}}, {9765, {90, 25}},
+                                   {4096, {100, 50}},  {8192, {20, 10}},   {8193, {8, 8}}};
+    std::string cwd = "/home/pilot";
+
+    void start(trace_sink) override {}
+    std::string find_module_file(const std::string& s, bool, const std::string&) override {
+        return s;
+    }
+    module_binding load_module(const std::string&) override { throw module_error("none"); }
+    void unload_module(const module_binding&) override {}
+    std::optional<PIXPOINT> bitmap_size(HMODULE, ID32 id) override {
+        auto it = sizes.find(id);
+        return it == sizes.end() ? std::nullopt : std::optional<PIXPOINT>(it->second);
+    }
+    std::unique_ptr<surface> create_surface(PIXPOINT) override {
+        struct dc_surface : surface {
+            HDC hdc = standin::create_device_context();
+            HDC dc() const override { return hdc; }
+        };
+        return std::make_unique<dc_surface>();
+    }
+    bool takes_pictures() const override { return false; }
+    std::string canonical_path(const std::string& p) override { return p; }
+    std::string current_directory() override { return cwd; }
+    void set_current_directory(const std::string& p) override {
+        cwd = p;
+        standin::set_current_directory(standin::windows_path_of(p));
+    }
+    std::string default_sim_root() override { return {}; }
+    void key(const key_info&, bool) override {}
+};
+
+struct Simulator : ::testing::Test {
+    fake_platform platform;
+    std::vector<std::string> trace;
+    simulator sim{platform, [this](const std::string& line) { trace.push_back(line); }};
+
+    void SetUp() override { standin::reset(); }
+    void TearDown() override { sim.shutdown(); }
+};
+
+// ------------------------------------------------ the display module's gauges
+
+module_binding vostrel_binding() {
+    module_binding m;
+    m.name = "vostrel";
+    m.import_table = &ImportTable.panels;
+    m.linkage = reinterpret_cast<LINKAGE_HEAD*>(&Linkage);
+    m.resource_module = reinterpret_cast<HMODULE>(0x10000);
+    return m;
+}
+
+TEST_F(Simulator, V2ClicksSwitchThePageAndV2OpenTogglesTheWindow) {
+    vostrel::state = vostrel::gauge_state{};
+    sim.attach(vostrel_binding());
+    EXPECT_EQ(panel_services(ImportTable), services_table());
+
+    sim.place("V2", "/sim");
+    sim.place("V2_OPEN", "/sim");
+    EXPECT_STREQ(vostrel::state.sim_root_path, "Z:\\sim"); // root was the current directory
+    EXPECT_EQ(platform.cwd, "/home/pilot");                // and is no longer
+    ASSERT_NE(vostrel::v2_screen.hdc, nullptr);            // the DIB section of 0x20
+    ASSERT_NE(vostrel::v2_screen.image_data.final_image, nullptr);
+    EXPECT_EQ(vostrel::v2_screen.image_data.final_image->dim.x, 288);
+    EXPECT_EQ(vostrel::v2_screen.image_data.final_image->dim.y, 119);
+
+    sim.click("V2", {80, 140}); // NAV
+    EXPECT_EQ(vostrel::state.current_page, vostrel::PAGE_NAVAID);
+    sim.click("V2", {80, 160}); // NAV's tall child, outside its parent
+    sim.click("V2", {20, 140}); // APT
+    EXPECT_EQ(vostrel::state.current_page, vostrel::PAGE_AIRPORT);
+    sim.click("V2", {80, 160});
+    EXPECT_EQ(vostrel::state.current_page, vostrel::PAGE_AIRPORT);
+
+    sim.click("V2_OPEN", {40, 12});
+    sim.click("V2_OPEN", {85, 12}); // beyond the button's 80 pixels
+    EXPECT_EQ(trace, std::vector<std::string>{"window_toggle 20759"});
+
+    sim.frame();
+    EXPECT_TRUE(vostrel::v2_screen.header.image_flags & IMAGE_ON_SCREEN); // taken up again
+    EXPECT_NE(vostrel::state.gdiplus_token, 0u);
+
+    sim.remove("V2");
+    EXPECT_EQ(vostrel::state.gdiplus_token, 0u);
+    EXPECT_EQ(vostrel::v2_screen.hdc, nullptr);
+    EXPECT_EQ(vostrel::v2_screen.image_data.final_image, nullptr);
+    EXPECT_THROW(sim.click("V2", {20, 140}), usage_error);
+}
+
+TEST_F(Simulator, GaugesMustBeLoadedAndPlacedOnce) {
+    sim.attach(vostrel_binding());
+    EXPECT_THROW(sim.place("V3", ""), usage_error);
+    EXPECT_THROW(sim.show("V2"), usage_error);
+    sim.place("V2", "");
+    EXPECT_THROW(sim.place("V2", ""), usage_error);
+}
+
+TEST_F(Simulator, AModuleWithoutAServicesEntryIsRefused) {
+    IMPORT_ENTRY imports[] = {{0x10, nullptr}, {0, nullptr}};
+    module_binding m = vostrel_binding();
+    m.import_table = imports;
+    EXPECT_THROW(sim.attach(m), module_error);
+}
+
+// ------------------------------------------------- a version-800 fixture gauge
+
+std::vector<int> codes;
+void PANEL_API recording_callback(GAUGEHDR*, SINT32 code, UINT32) {
+    codes.push_back(code);
+}
+
+TEST_F(Simulator, Version800LifecycleCodes) {
+    static ELEMENT_STATIC_IMAGE image{{ELEMENT_TYPE_STATIC_IMAGE,
+                                       4096,
+                                       {0, 0},
+                                       {},
+                                       {},
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       0,
+                                       0,
+                                       0},
+                                      {},
+                                      nullptr,
+                                      nullptr,
+                                      {}};
+    static ELEMENT_HEADER* elements[] = {&image.header, nullptr};
+    static GAUGEHDR header{};
+    header.gauge_header_version = GAUGE_HEADER_VERSION_FS800;
+    header.gauge_name = "G800";
+    header.elements_list = elements;
+    header.gauge_callback = recording_callback;
+    static IMPORT_ENTRY imports[] = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
+    static GAUGE_LINKAGE<2> linkage{GAUGE_MODULE_ID, nullptr,           nullptr, 0, 0,
+                                    0x800,           {&header, nullptr}};
+    module_binding m{"g800",  "",     imports, reinterpret_cast<LINKAGE_HEAD*>(&linkage),
+                     nullptr, nullptr};
+    sim.attach(m);
+
+    codes.clear();
+    sim.place("G800", "");
+    sim.frame();
+    sim.frame();
+    sim.remove("G800");
+    EXPECT_EQ(codes, (std::vector<int>{2, 4, 14, 10, 10, 15, 12, 13}));
+    EXPECT_EQ(image.image_data.final_image, nullptr);
+}
+
+// ------------------------------------------------- a version-610 fixture gauge
+
+namespace g610 {
+
+IMPORT_ENTRY imports[] = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
+PANELS* panels() {
+    return static_cast<PANELS*>(imports[0].pointer);
+}
+
+extern GAUGEHDR header;
+extern ELEMENT_STATIC_IMAGE background;
+MODULE_VAR limit_var{60, nullptr, TYPE_FLOAT64, 0, 0};
+MODULE_VAR seen_by_needle{};
+int clicks = 0;
+
+FLOAT64 PANEL_API needle_cb(MODULE_VAR* var) {
+    seen_by_needle = *var;
+    return var->value * 2;
+}
+FLOAT64 PANEL_API knob_cb(MODULE_VAR* var) {
+    return var->value + 1;
+}
+BOOL PANEL_API on_click(PIXPOINT*, FLAGS32) {
+    return ++clicks, 0;
+}
+
+ELEMENT_NEEDLE needle{
+    {ELEMENT_TYPE_NEEDLE, 8192, {50, 25}, {}, {}, &header, nullptr, nullptr, nullptr, 0, 0, 0},
+    {150, nullptr, TYPE_FLOAT64, 0, 0},
+    needle_cb,
+    {},
+    0,
+    0,
+    nullptr,
+    0,
+    0,
+    0,
+    0,
+    {},
+    nullptr,
+    {}};
+ELEMENT_MOVING_IMAGE knob{
+    {ELEMENT_TYPE_MOVING_IMAGE, 8193, {0, 3}, {}, {}, &header, nullptr, nullptr, nullptr, 0, 0, 0},
+    {{0, nullptr, TYPE_FLOAT64, 0, 0}, nullptr, 0, 0, 0},
+    {{328, nullptr, TYPE_FLOAT64, 0, 0}, knob_cb, 0, 50, 0},
+    0,
+    0,
+    0,
+    0,
+    {},
+    {},
+    nullptr,
+    {}};
+ELEMENT_HEADER* children[] = {&needle.header, &knob.header, nullptr};
+ELEMENT_STATIC_IMAGE background{{ELEMENT_TYPE_STATIC_IMAGE,
+                                 4096,
+                                 {0, 0},
+                                 {},
+                                 {},
+                                 &header,
+                                 nullptr,
+                                 children,
+                                 nullptr,
+                                 IMAGE_USE_TRANSPARENCY,
+                                 0,
+                                 0},
+                                {},
+                                nullptr,
+                                nullptr,
+                                {}};
+ELEMENT_HEADER* elements[] = {&background.header, nullptr};
+MOUSERECT mouse[] = {
+    {MOUSE_RECT_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+    {MOUSE_RECT_CHILD, {0, 0, 50, 20}, CURSOR_HAND, 0, MOUSE_LEFTSINGLE, 0, on_click, nullptr},
+    {MOUSE_RECT_CHILD,
+     {0, 30, 50, 20},
+     CURSOR_HAND,
+     0,
+     MOUSE_LEFTSINGLE,
+     0x1003B,
+     nullptr,
+     nullptr},
+    {MOUSE_RECT_END_PARENT, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+    {MOUSE_RECT_EOL, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+};
+
+ELEMENT_HEADER* PANEL_API query() {
+    return panels()->element_list_query(&background.header);
+}
+void PANEL_API install(HMODULE resources) {
+    panels()->element_list_install(&background.header, resources);
+    panels()->mouse_list_install(mouse, &header, &background.image_data.final_image->dim);
+    panels()->mouse_list_register(mouse, &header);
+}
+void PANEL_API initialize() {
+    panels()->element_list_initialize(&background.header);
+}
+void PANEL_API update() {
+    panels()->lookup_var(&limit_var);
+    panels()->element_list_update(&background.header);
+}
+void PANEL_API generate(UINT32 phase) {
+    panels()->element_list_generate(&background.header, phase);
+}
+void PANEL_API draw() {
+    panels()->element_list_plot(&background.header);
+}
+void PANEL_API kill() {
+    panels()->element_list_kill(&background.header);
+    panels()->mouse_list_unregister(mouse, &header);
+}
+
+GAUGEHDR header = [] {
+    GAUGEHDR h{};
+    h.gauge_header_version = GAUGE_HEADER_VERSION_FS610;
+    h.gauge_name = "Gauge 610";
+    h.elements_list = elements;
+    h.query_routine = query;
+    h.install_routine = install;
+    h.initialize_routine = initialize;
+    h.update_routine = update;
+    h.generate_routine = generate;
+    h.draw_routine = draw;
+    h.kill_routine = kill;
+    return h;
+}();
+GAUGE_LINKAGE<2> linkage{GAUGE_MODULE_ID, nullptr, nullptr, 0, 0, 0, {&header, nullptr}};
+
+module_binding binding() {
+    return {"g610",
+            "",
+            imports,
+            reinterpret_cast<LINKAGE_HEAD*>(&linkage),
+            reinterpret_cast<HMODULE>(0x2000),
+            nullptr};
+}
+
+} // namespace g610
+
+TEST_F(Simulator, Version610ServicesInstallUpdateAndKill) {
+    sim.attach(g610::binding());
+    sim.place("Gauge 610", "");
+    EXPECT_EQ(sim.service_log(),
+              (std::vector<std::string>{"element_list_query 4096", "element_list_install 4096",
+                                        "mouse_list_install 100x50", "mouse_list_register",
+                                        "element_list_initialize 4096"}));
+    ASSERT_NE(g610::needle.needle_data.final_image, nullptr);
+    EXPECT_EQ(g610::needle.needle_data.final_image->dim.x, 20);
+    EXPECT_EQ(g610::knob.image_data.final_image->dim.y, 8);
+
+    sim.set_var(150, 5.5);
+    sim.set_var(328, 30);
+    sim.set_var(60, 1.0);
+    sim.frame();
+    EXPECT_EQ(g610::seen_by_needle.id, 150u);
+    EXPECT_EQ(g610::seen_by_needle.value, 5.5); // refreshed before its callback
+    EXPECT_EQ(g610::limit_var.value, 1.0);
+    EXPECT_EQ(sim.show("Gauge 610"),
+              (std::vector<std::string>{"value 8192 11", "value 8193 0 31"}));
+
+    sim.set_var(150, 0);
+    sim.frame();
+    EXPECT_EQ(sim.show("Gauge 610")[0], "value 8192 0"); // the last frame's values
+
+    g610::limit_var.id = 61; // no value set: 0
+    sim.frame();
+    EXPECT_EQ(g610::limit_var.value, 0.0);
+    g610::limit_var.id = 60;
+
+    g610::clicks = 0;
+    sim.click("Gauge 610", {10, 10});
+    sim.click("Gauge 610", {10, 40}); // a child with an event and no function
+    sim.click("Gauge 610", {10, 60}); // below the 50-pixel gauge
+    EXPECT_EQ(g610::clicks, 1);
+    EXPECT_EQ(trace, std::vector<std::string>{"key_event 65595 0"});
+
+    sim.remove("Gauge 610");
+    EXPECT_EQ(g610::background.image_data.final_image, nullptr);
+    EXPECT_EQ(g610::needle.needle_data.final_image, nullptr);
+    EXPECT_EQ(sim.service_log().back(), "mouse_list_unregister");
+}
+
+TEST_F(Simulator, ReservedSlotsRecordTheirCall) {
+    services_table()->reserved_low[3]();
+    services_table()->reserved_high[0]();
+    EXPECT_EQ(sim.service_log(),
+              (std::vector<std::string>{"reserved_service 0xC", "reserved_service 0xA4"}));
+}
+
+} // namespace

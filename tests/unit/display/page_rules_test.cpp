@@ -1,0 +1,192 @@
+// The list rules of both pages as a table of states and requests, and what
+// only the navaid page does: the kind of tuning by the entry's type.
+#include "display_fixture.h"
+
+namespace display_test {
+namespace {
+
+struct page_values {
+    const char* name;
+    std::int32_t page;
+    std::int32_t gauge_state::*cursor;
+    std::int32_t gauge_state::*top;
+    std::int32_t gauge_state::*tuned;
+    std::int32_t gauge_state::*count;
+    std::int32_t tuning; // what marking an entry of the filled list asks for
+};
+
+const page_values pages[] = {
+    {"airport", PAGE_AIRPORT, &gauge_state::runway_cursor_line, &gauge_state::runway_top,
+     &gauge_state::runway_tuned_line, &gauge_state::runway_count, TUNE_RUNWAY_ILS},
+    {"navaid", PAGE_NAVAID, &gauge_state::navaid_cursor_line, &gauge_state::navaid_top,
+     &gauge_state::navaid_tuned_line, &gauge_state::navaid_count, TUNE_NAVAID_VOR},
+};
+
+constexpr std::int32_t NO = NO_LINE;
+
+struct rule_case {
+    const char* name;
+    std::int32_t count, top, cursor, tuned;
+    bool up, down, enter;
+    const char* typed;
+    std::int32_t top_after, cursor_after, tuned_after;
+    bool requested;
+    int highlighted; // list line drawn in the highlight colour, 0 for none
+};
+
+// Requests: U up, D down, E enter; "requested": marking asked for tuning.
+// clang-format off
+const rule_case rule_cases[] = {
+//  name                                              count top cursor tuned  up     down   enter  typed   top cursor tuned   req    highlighted
+    {"up at the first entry changes nothing",           6, 1, 1, NO,   true,  false, false, "",     1, 1, NO,     false, 0},
+    {"up moves the cursor",                             6, 1, 3, NO,   true,  false, false, "",     1, 2, NO,     false, 0},
+    {"up on line 1 scrolls back, the mark follows",     6, 3, 1, 2,    true,  false, false, "",     2, 1, 3,      false, 3},
+    {"down moves the cursor",                           6, 1, 1, NO,   false, true,  false, "",     1, 2, NO,     false, 0},
+    {"down on line 4 scrolls, the mark follows",        6, 1, 4, 2,    false, true,  false, "",     2, 4, 1,      false, 1},
+    {"down on the last entry changes nothing",          6, 3, 4, NO,   false, true,  false, "",     3, 4, NO,     false, 0},
+    {"down stops at the last of a short list",          2, 1, 2, NO,   false, true,  false, "",     1, 2, NO,     false, 0},
+    {"up then down in one pass",                        6, 1, 2, NO,   true,  true,  false, "",     1, 2, NO,     false, 0},
+    {"up without effect, then down",                    6, 1, 1, NO,   true,  true,  false, "",     1, 2, NO,     false, 0},
+    {"enter marks the cursor's line",                   6, 1, 2, NO,   false, false, true,  "",     1, 2, 2,      true,  2},
+    {"enter on the marked line unmarks it",             6, 1, 2, 2,    false, false, true,  "",     1, 2, NO,     false, 0},
+    {"enter moves the mark",                            6, 1, 3, 2,    false, false, true,  "",     1, 3, 3,      true,  3},
+    {"down then enter marks the new line",              6, 1, 1, NO,   false, true,  true,  "",     1, 2, 2,      true,  2},
+    {"scroll then mark in one pass",                    6, 1, 4, NO,   false, true,  true,  "",     2, 4, 4,      true,  4},
+    {"a mark scrolled out of view is not drawn",        6, 3, 1, -1,   false, false, false, "",     3, 1, -1,     false, 0},
+    {"the tuned line of module load names no line",     6, 1, 1, 0,    false, false, false, "",     1, 1, 0,      false, 0},
+    {"an empty list ignores every request",             0, 1, 2, NO,   true,  true,  true,  "",     1, 2, NO,     false, 0},
+    {"a load resets the window, found or not",          6, 3, 3, 2,    false, false, true,  "KXYZ", 3, 1, NO,     false, 0},
+    {"up and down act on the window the load reset",    6, 3, 3, 2,    true,  true,  true,  "KXYZ", 2, 2, NO + 1, false, 0},
+};
+// clang-format on
+
+TEST_F(Display, ListRulesOfBothPages) {
+    for (const page_values& page : pages) {
+        for (const rule_case& c : rule_cases) {
+            SCOPED_TRACE(std::string(page.name) + ": " + c.name);
+            standin::reset();
+            state = gauge_state{};
+            fill_runways(c.count);
+            fill_navaids(c.count);
+            state.current_page = page.page;
+            state.*page.top = c.top;
+            state.*page.cursor = c.cursor;
+            state.*page.tuned = c.tuned;
+            state.up_request = c.up;
+            state.down_request = c.down;
+            state.enter_request = c.enter;
+            state.typed_ident = c.typed;
+
+            pass();
+
+            EXPECT_EQ(state.*page.top, c.top_after);
+            EXPECT_EQ(state.*page.cursor, c.cursor_after);
+            EXPECT_EQ(state.*page.tuned, c.tuned_after);
+            EXPECT_EQ(state.tuning_request, c.requested ? page.tuning : 0);
+            EXPECT_EQ(highlighted_line(), c.highlighted);
+            EXPECT_EQ(state.typed_ident, empty_text);
+            // The lines show entries top to top + 3, as far as they exist.
+            const auto lines = list_lines();
+            ASSERT_EQ(lines.size(), c.count == 0 ? 0u : 4u);
+            for (int n = 1; n <= static_cast<int>(lines.size()); ++n) {
+                const int entry = c.top_after + n - 1;
+                const std::string prefix =
+                    (page.page == PAGE_AIRPORT ? "R" : "KXY N") + std::to_string(entry) + " ";
+                if (entry <= c.count)
+                    EXPECT_EQ(lines[n - 1]->text.rfind(prefix, 0), 0u);
+                else
+                    EXPECT_EQ(lines[n - 1]->text, "");
+            }
+            // The cursor box frames the cursor's line.
+            if (c.count != 0) {
+                const std::string top_edge = "GdipDrawLineI(graphics1, pen2, 0, " +
+                                             std::to_string(12 * c.cursor_after + 1) + ", 28, " +
+                                             std::to_string(12 * c.cursor_after + 1) + ")";
+                const auto calls = calls_since();
+                EXPECT_NE(std::find(calls.begin(), calls.end(), top_edge), calls.end());
+            }
+        }
+    }
+}
+
+TEST_F(Display, TheMarkFollowsItsEntryOutOfViewAndBack) {
+    fill_runways(8);
+    state.runway_cursor_line = 2;
+    state.enter_request = 1;
+    pass(); // marks line 2: entry 2
+    EXPECT_EQ(highlighted_line(), 2);
+    state.tuning_request = 0;
+
+    const struct {
+        bool up;
+        int highlighted;
+    } steps[] = {{false, 2}, {false, 2}, {false, 1}, {false, 0},
+                 {true, 0},  {true, 0},  {true, 0},  {true, 1}};
+    // Down to line 4, two scrolls, then up to line 1 and one scroll back.
+    for (const auto& step : steps) {
+        standin::reset();
+        (step.up ? state.up_request : state.down_request) = 1;
+        pass();
+        EXPECT_EQ(highlighted_line(), step.highlighted);
+    }
+    EXPECT_EQ(state.runway_top + state.runway_tuned_line - 1, 2);
+    EXPECT_EQ(state.tuning_request, 0);
+}
+
+TEST_F(Display, TheNavaidPageTunesByTheWholeTypeOfTheEntryOnTheCursorLine) {
+    const struct {
+        std::string type;
+        std::int32_t request;
+    } types[] = {{"VOR", TUNE_NAVAID_VOR},
+                 {"NDB", TUNE_NAVAID_NDB},
+                 {"DME", 0},
+                 {"VORTAC", 0},
+                 {"", 0},
+                 {"vor", 0},
+                 {std::string("VOR\0", 4), 0},
+                 {"NDB ", 0}};
+    for (const auto& t : types) {
+        SCOPED_TRACE(t.type);
+        standin::reset();
+        state = gauge_state{};
+        state.current_page = PAGE_NAVAID;
+        fill_navaids(6);
+        // The list scrolled to entry 3; line 2 shows entry 4, the one tuning uses.
+        state.navaid_top = 3;
+        state.navaid_cursor_line = 2;
+        state.navaid_table[4].type = t.type;
+        state.navaid_table[4].label = "FOURTH";
+        state.enter_request = 1;
+        pass();
+        EXPECT_EQ(state.tuning_request, t.request);
+        EXPECT_EQ(state.navaid_tuned_line, 2); // marked even when it cannot be tuned
+        EXPECT_EQ(highlighted_line(), 2);
+        EXPECT_EQ(list_lines()[1]->text.rfind("KXY FOURTH     ", 0), 0u);
+    }
+}
+
+TEST_F(Display, EachPageKeepsItsOwnWindowAndSharesTheTypedIdentifier) {
+    fill_runways(6);
+    fill_navaids(6);
+    state.runway_cursor_line = 3;
+    state.runway_tuned_line = 2;
+    state.runway_top = 2;
+    state.current_page = PAGE_NAVAID;
+    state.typed_ident = "KABC";
+    state.enter_request = 1;
+    pass();
+    EXPECT_EQ(state.typed_ident, empty_text);
+    EXPECT_EQ(state.navaid_tuned_line, NO_LINE);
+    EXPECT_EQ(state.runway_cursor_line, 3);
+    EXPECT_EQ(state.runway_tuned_line, 2);
+    EXPECT_EQ(state.runway_top, 2);
+
+    state.current_page = PAGE_AIRPORT;
+    standin::reset();
+    pass();
+    EXPECT_EQ(highlighted_line(), 2);
+    EXPECT_EQ(list_lines()[0]->text.rfind("R2 ", 0), 0u);
+}
+
+} // namespace
+} // namespace display_test

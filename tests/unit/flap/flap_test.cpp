@@ -1,0 +1,353 @@
+// The flap gauge: the knob's update algorithm as sequences of updates and
+// clicks, the handle conversion, and the routines' calls to the panel services.
+#include "flap_records.h"
+#include "flap_routines.h"
+#include "flap_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace flap;
+
+namespace {
+
+// A panel-services table that logs every call and answers lookup_var from
+// `sim_values`.
+std::vector<std::string> service_log;
+std::map<ID32, FLOAT64> sim_values;
+IMAGE installed_image{};
+bool install_sets_image = true;
+ELEMENT_HEADER query_answer{};
+
+std::string name_of(const void* p) {
+    if (p == &flaps_background.header) return "background";
+    if (p == &flaps_knob.header) return "knob";
+    if (p == flaps_mouse_list) return "mouse_list";
+    if (p == &flaps_header) return "header";
+    return "?";
+}
+
+ELEMENT_HEADER* PANEL_API fake_query(ELEMENT_HEADER* e) {
+    service_log.push_back("query " + name_of(e));
+    return &query_answer;
+}
+void PANEL_API fake_install(ELEMENT_HEADER* e, HMODULE module) {
+    service_log.push_back("install " + name_of(e) + " " +
+                          std::to_string(reinterpret_cast<std::uintptr_t>(module)));
+    if (install_sets_image) flaps_background.image_data.final_image = &installed_image;
+}
+void PANEL_API fake_initialize(ELEMENT_HEADER* e) {
+    service_log.push_back("initialize " + name_of(e));
+}
+void PANEL_API fake_update(ELEMENT_HEADER* e) {
+    service_log.push_back("update " + name_of(e));
+}
+void PANEL_API fake_generate(ELEMENT_HEADER* e, UINT32 phase) {
+    service_log.push_back("generate " + name_of(e) + " " + std::to_string(phase));
+}
+void PANEL_API fake_plot(ELEMENT_HEADER* e) {
+    service_log.push_back("plot " + name_of(e));
+}
+void PANEL_API fake_kill(ELEMENT_HEADER* e) {
+    service_log.push_back("kill " + name_of(e));
+}
+void PANEL_API fake_mouse_install(MOUSERECT* list, GAUGEHDR* gauge, PIXPOINT* size) {
+    std::string where = size == &installed_image.dim ? "installed image" : "other";
+    service_log.push_back("mouse_install " + name_of(list) + " " + name_of(gauge) + " " + where +
+                          " " + std::to_string(size->x) + "x" + std::to_string(size->y));
+}
+void PANEL_API fake_mouse_register(MOUSERECT* list, GAUGEHDR* gauge) {
+    service_log.push_back("mouse_register " + name_of(list) + " " + name_of(gauge));
+}
+void PANEL_API fake_mouse_unregister(MOUSERECT* list, GAUGEHDR* gauge) {
+    service_log.push_back("mouse_unregister " + name_of(list) + " " + name_of(gauge));
+}
+BOOL PANEL_API fake_key_event(ID32 event, UINT32 value) {
+    service_log.push_back("key_event " + std::to_string(event) + " " + std::to_string(value));
+    return TRUE;
+}
+void PANEL_API fake_lookup(MODULE_VAR* var) {
+    service_log.push_back("lookup_var " + std::to_string(var->id));
+    var->value = sim_values[var->id];
+}
+
+const std::string KEY_HOLD = "key_event 65599 0";
+
+class Flaps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services.element_list_query = fake_query;
+        services.element_list_install = fake_install;
+        services.element_list_initialize = fake_initialize;
+        services.element_list_update = fake_update;
+        services.element_list_generate = fake_generate;
+        services.element_list_plot = fake_plot;
+        services.element_list_kill = fake_kill;
+        services.mouse_list_install = fake_mouse_install;
+        services.mouse_list_register = fake_mouse_register;
+        services.mouse_list_unregister = fake_mouse_unregister;
+        services.trigger_key_event = fake_key_event;
+        services.lookup_var = fake_lookup;
+        ImportTable.panels.pointer = &services;
+        flap_handle_pos = 0;
+        flap_target = 0;
+        flap_knob_pos = 0;
+        flap_limit_var.value = 0.0;
+        flap_handle_var.value = 0.0;
+        flaps_background.image_data.final_image = nullptr;
+        installed_image = IMAGE{};
+        installed_image.dim = {180, 244};
+        install_sets_image = true;
+        sim_values.clear();
+        service_log.clear();
+    }
+    void TearDown() override {
+        ImportTable.panels.pointer = nullptr;
+        flaps_background.image_data.final_image = nullptr;
+    }
+
+    // Key events the last action sent, in order.
+    static std::vector<std::string> key_events() {
+        std::vector<std::string> keys;
+        for (const auto& line : service_log)
+            if (line.rfind("key_event", 0) == 0) keys.push_back(line);
+        return keys;
+    }
+
+    PANELS services{};
+};
+
+// One action of a sequence: an update with the simulator's handle and limit
+// values, or a click on area `click`; then the knob, the target and the key
+// events that action sent.
+struct step {
+    FLOAT64 handle;
+    FLOAT64 limit;
+    int click; // -1: an update
+    UINT32 knob;
+    UINT32 target;
+    std::vector<std::string> keys;
+};
+
+struct sequence {
+    const char* name;
+    UINT32 knob;
+    UINT32 target;
+    std::vector<step> steps;
+};
+
+step update(FLOAT64 handle, FLOAT64 limit, UINT32 knob, UINT32 target,
+            std::vector<std::string> keys = {}) {
+    return {handle, limit, -1, knob, target, std::move(keys)};
+}
+
+step click(int area, UINT32 knob, UINT32 target, std::vector<std::string> keys) {
+    return {0.0, 0.0, area, knob, target, std::move(keys)};
+}
+
+// `count` updates with the same handle, the knob moving one unit each.
+std::vector<step> travel(FLOAT64 handle, UINT32 from, UINT32 to, UINT32 target) {
+    std::vector<step> steps;
+    for (UINT32 k = from; k != to;) {
+        k = k < to ? k + 1 : k - 1;
+        steps.push_back(update(handle, 0.0, k, target));
+    }
+    return steps;
+}
+
+std::vector<step> join(std::vector<std::vector<step>> parts) {
+    std::vector<step> all;
+    for (auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+const std::vector<sequence> sequences = {
+    {"from load with the handle at 0 the knob reaches 3 in three updates after the first", 0, 0,
+     join({{update(0, 0, 0, 3)}, travel(0, 0, 3, 3), {update(0, 0, 3, 3)}})},
+    // The target changes after the knob moved, so the travel starts one update later.
+    {"the handle moved above 10922 takes the knob from 3 to 48 in 45 updates", 3, 3,
+     join({{update(16383, 0, 3, 48)}, travel(16383, 3, 48, 48), {update(16383, 0, 48, 48)}})},
+    {"a handle at exactly 10922 and at 5461 gives 36 and 30",
+     36,
+     36,
+     {update(10922, 0, 36, 36), update(5461, 0, 36, 30), update(5461, 0, 35, 30)}},
+    {"with the limit at exactly 1.0 the knob drops two units and sends the hold each update",
+     48,
+     48,
+     {update(16383, 1.0, 47, 36, {KEY_HOLD}), update(16383, 1.0, 45, 36, {KEY_HOLD}),
+      update(16383, 1.0, 43, 36, {KEY_HOLD}), update(16383, 1.0, 41, 36, {KEY_HOLD}),
+      update(16383, 1.0, 39, 36, {KEY_HOLD}), update(16383, 1.0, 37, 36, {KEY_HOLD}),
+      update(16383, 1.0, 36, 36), update(16383, 1.0, 36, 36)}},
+    // The extra unit down acts whatever the handle; the target of 36 needs a handle above 10922.
+    {"with the limit at 1.0 a knob above 36 drops two units below any handle setting",
+     40,
+     30,
+     {update(5461, 1.0, 38, 30, {KEY_HOLD}), update(5461, 1.0, 36, 30, {KEY_HOLD}),
+      update(5461, 1.0, 35, 30), update(5461, 0.0, 34, 30)}},
+    {"a limit of 0.999 has no effect",
+     48,
+     48,
+     {update(16383, 0.999, 48, 48), update(16383, 1.0000000000000002, 48, 48)}},
+    {"a handle between settings, or below the first, keeps the target",
+     30,
+     30,
+     {update(8000, 0, 30, 30), update(-1, 0, 30, 30), update(10923, 0, 30, 48),
+      update(10921, 0, 31, 48)}},
+    {"a click sends its event even at that setting, and the next update derives the target "
+     "again",
+     3,
+     3,
+     {click(0, 3, 3, {"key_event 65595 0"}), click(3, 3, 48, {"key_event 65603 0"}),
+      update(0, 0, 4, 3), update(0, 0, 3, 3), click(1, 3, 30, {"key_event 65597 0"}),
+      click(2, 3, 36, {KEY_HOLD})}},
+    // Truncation toward zero: -0.5 is the first setting, 10922.9 the third.
+    {"the handle value is truncated toward zero",
+     36,
+     36,
+     {update(-0.5, 0, 36, 3), update(10922.9, 0, 35, 36), update(5461.99, 0, 36, 30)}},
+};
+
+TEST_F(Flaps, UpdateSequences) {
+    BOOL(PANEL_API* const areas[])
+    (PIXPOINT*, FLAGS32) = {mouse_flaps_0, mouse_flaps_1, mouse_flaps_2, mouse_flaps_3};
+    for (const auto& seq : sequences) {
+        SCOPED_TRACE(seq.name);
+        flap_knob_pos = seq.knob;
+        flap_target = seq.target;
+        for (std::size_t i = 0; i < seq.steps.size(); ++i) {
+            const step& s = seq.steps[i];
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            service_log.clear();
+            if (s.click < 0) {
+                sim_values[FLAP_HANDLE_VAR_ID] = s.handle;
+                sim_values[FLAP_LIMIT_VAR_ID] = s.limit;
+                flaps_update();
+            } else {
+                PIXPOINT point{5, 5};
+                EXPECT_EQ(areas[s.click](&point, MOUSE_LEFTSINGLE), FALSE);
+            }
+            EXPECT_EQ(flap_knob_pos, s.knob);
+            EXPECT_EQ(flap_target, s.target);
+            EXPECT_EQ(key_events(), s.keys);
+            EXPECT_EQ(flap_knob_cb(nullptr), static_cast<FLOAT64>(s.knob));
+        }
+    }
+}
+
+// The update looks up the limit, then the handle, and ends with the element
+// list's update; the hold's key event comes between.
+TEST_F(Flaps, UpdateCallsTheServicesInOrder) {
+    flap_knob_pos = 48;
+    flap_target = 48;
+    sim_values[FLAP_LIMIT_VAR_ID] = 1.0;
+    sim_values[FLAP_HANDLE_VAR_ID] = 16383.0;
+    flaps_update();
+    EXPECT_EQ(service_log, (std::vector<std::string>{"lookup_var 60", "lookup_var 328", KEY_HOLD,
+                                                     "update background"}));
+    EXPECT_EQ(flap_handle_pos, 16383);
+    EXPECT_EQ(flap_limit_var.value, 1.0);
+}
+
+TEST_F(Flaps, HandleValuesOutsideTheIntegersAreSafe) {
+    constexpr SINT32 lowest = std::numeric_limits<SINT32>::min();
+    constexpr SINT32 highest = std::numeric_limits<SINT32>::max();
+    const struct {
+        FLOAT64 value;
+        SINT32 position;
+    } cases[] = {
+        {0.0, 0},
+        {-0.9, 0},
+        {10922.99, 10922},
+        {-5461.5, -5461},
+        {2147483647.0, highest},
+        {2147483647.5, highest},
+        {1e12, highest},
+        {std::numeric_limits<FLOAT64>::infinity(), highest},
+        {-2147483648.0, lowest},
+        {-1e12, lowest},
+        {-std::numeric_limits<FLOAT64>::infinity(), lowest},
+        {std::numeric_limits<FLOAT64>::quiet_NaN(), lowest},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(handle_position(c.value), c.position) << c.value;
+
+    // Far above the settings is the last setting; not a number is none.
+    flap_target = 30;
+    sim_values[FLAP_HANDLE_VAR_ID] = 1e12;
+    flaps_update();
+    EXPECT_EQ(flap_target, 48u);
+    sim_values[FLAP_HANDLE_VAR_ID] = std::numeric_limits<FLOAT64>::quiet_NaN();
+    flaps_update();
+    EXPECT_EQ(flap_target, 48u);
+}
+
+TEST_F(Flaps, RoutinesForwardToTheirServicesInOrder) {
+    const HMODULE module = reinterpret_cast<HMODULE>(std::uintptr_t{0x4000});
+    const struct {
+        const char* routine;
+        void (*run)();
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"query", [] { EXPECT_EQ(flaps_query(), &query_answer); }, {"query background"}},
+        {"install",
+         [] { flaps_install(reinterpret_cast<HMODULE>(std::uintptr_t{0x4000})); },
+         {"install background " + std::to_string(reinterpret_cast<std::uintptr_t>(module)),
+          "mouse_install mouse_list header installed image 180x244",
+          "mouse_register mouse_list header"}},
+        {"initialize", [] { flaps_initialize(); }, {"initialize background"}},
+        {"generate", [] { flaps_generate(7); }, {"generate background 7"}},
+        {"draw", [] { flaps_draw(); }, {"plot background"}},
+        {"kill", [] { flaps_kill(); }, {"kill background", "mouse_unregister mouse_list header"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.routine);
+        service_log.clear();
+        c.run();
+        EXPECT_EQ(service_log, c.calls);
+    }
+    // Kill and a later install keep the knob's values.
+    EXPECT_EQ(flap_knob_pos, 0u);
+    EXPECT_EQ(flap_target, 0u);
+}
+
+// A host whose install set up no image for the background still hands the
+// mouse list a size to read.
+TEST_F(Flaps, InstallWithoutAnInstalledImageGivesAZeroSize) {
+    install_sets_image = false;
+    flaps_install(nullptr);
+    ASSERT_EQ(service_log.size(), 3u);
+    EXPECT_EQ(service_log[1], "mouse_install mouse_list header other 0x0");
+}
+
+TEST_F(Flaps, KnobValuesSurviveKillAndInstall) {
+    flap_knob_pos = 17;
+    flap_target = 48;
+    flap_handle_pos = 16383;
+    flaps_kill();
+    flaps_install(nullptr);
+    flaps_initialize();
+    EXPECT_EQ(flap_knob_pos, 17u);
+    EXPECT_EQ(flap_target, 48u);
+    EXPECT_EQ(flap_handle_pos, 16383);
+}
+
+TEST_F(Flaps, WithoutPanelServicesNothingIsCalled) {
+    ImportTable.panels.pointer = nullptr;
+    flap_knob_pos = 5;
+    flaps_install(nullptr);
+    flaps_update();
+    flaps_kill();
+    EXPECT_EQ(flaps_query(), nullptr);
+    EXPECT_EQ(mouse_flaps_3(nullptr, 0), FALSE);
+    EXPECT_TRUE(service_log.empty());
+    EXPECT_EQ(flap_knob_pos, 5u);
+    EXPECT_EQ(flap_target, 48u);
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+// Start and stop sequences, the device open with its failures, and the
+// module path they look the module up by.
+#include "frame/callbacks.h"
+#include "frame/module_records.h"
+#include "input/keyboard_device.h"
+#include "input/keyboard_hook.h"
+#include "keyboard_fixture.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace vostrel;
+using namespace vostrel::testing;
+
+namespace {
+
+class Capture : public KeyboardTest {
+protected:
+    std::vector<std::string> lookups() const {
+        return {"FindWindowA(\"FS98MAIN\", null)",
+                "GetModuleHandleA(\"" + std::string(MODULE_PATH) + "\")"};
+    }
+};
+
+TEST_F(Capture, StartThenStopInstallsAndOpensThenRemovesAndReleasesInOrder) {
+    capture_start_sequence();
+    EXPECT_EQ(state.capture_active, 1);
+    EXPECT_EQ(keyboard.hook_installed, 1);
+    EXPECT_EQ(keyboard.sim_window, window);
+    EXPECT_EQ(keyboard.module_handle, module);
+    EXPECT_EQ(standin::installed_hooks(), 1);
+    EXPECT_EQ(standin::live_keyboard_devices(), 1);
+    HHOOK hook = keyboard.keyboard_hook;
+
+    std::vector<std::string> expected = lookups();
+    expected.push_back("GetCurrentThreadId()");
+    expected.push_back("SetWindowsHookExA(2, " +
+                       ptr(reinterpret_cast<const void*>(&keyboard_hook_proc)) + ", " +
+                       ptr(module) + ", 1)");
+    for (auto& s : lookups())
+        expected.push_back(s);
+    expected.push_back("DirectInput8Create(" + ptr(module) + ", 0x800, IID_IDirectInput8A, " +
+                       ptr(&keyboard.direct_input) + ", null)");
+    expected.push_back("IDirectInput8A::CreateDevice(GUID_SysKeyboard, " +
+                       ptr(&keyboard.keyboard_device) + ", null)");
+    expected.push_back("IDirectInputDevice8A::SetDataFormat(c_dfDIKeyboard)");
+    expected.push_back("IDirectInputDevice8A::SetCooperativeLevel(" + ptr(window) + ", 6)");
+    expected.push_back("IDirectInputDevice8A::Acquire()");
+    EXPECT_EQ(standin::call_texts(), expected);
+
+    const auto first = standin::calls().size();
+    capture_stop_sequence();
+    expected = lookups();
+    expected.push_back("UnhookWindowsHookEx(" + ptr(hook) + ")");
+    expected.push_back("IDirectInputDevice8A::Unacquire()");
+    expected.push_back("IDirectInputDevice8A::Release()");
+    expected.push_back("IDirectInput8A::Release()");
+    EXPECT_EQ(standin::call_texts(first), expected);
+    EXPECT_EQ(state.capture_active, 0);
+    EXPECT_EQ(keyboard.hook_installed, 0);
+    EXPECT_EQ(keyboard.keyboard_hook, hook) << "the handle is kept after removal";
+    EXPECT_EQ(keyboard.keyboard_device, nullptr);
+    EXPECT_EQ(keyboard.direct_input, nullptr);
+    EXPECT_EQ(standin::installed_hooks(), 0);
+    EXPECT_EQ(standin::live_keyboard_devices(), 0);
+    EXPECT_EQ(standin::live_directinput_objects(), 0);
+}
+
+TEST_F(Capture, ARestartMakesAFreshHookAndDevice) {
+    capture_start_sequence();
+    HHOOK first_hook = keyboard.keyboard_hook;
+    capture_stop_sequence();
+    const auto first = standin::calls().size();
+    capture_start_sequence();
+
+    EXPECT_NE(keyboard.keyboard_hook, first_hook);
+    EXPECT_NE(keyboard.keyboard_device, nullptr);
+    EXPECT_EQ(standin::installed_hooks(), 1);
+    EXPECT_EQ(standin::live_keyboard_devices(), 1);
+    EXPECT_EQ(standin::live_directinput_objects(), 1);
+    auto names = standin::call_names(first);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "DirectInput8Create"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SetWindowsHookExA"), 1);
+}
+
+TEST_F(Capture, StopWhenOffOnlyLooksUpTheHandles) {
+    capture_stop_sequence();
+    EXPECT_EQ(standin::call_texts(), lookups());
+    EXPECT_EQ(state.capture_active, 0);
+}
+
+TEST_F(Capture, TheHookIsInstalledOnceAndHandlesAreRefreshedOnEveryCall) {
+    set_keyboard_hook(1);
+    HWND other = standin::create_window("FS98MAIN");
+    set_keyboard_hook(1);
+    EXPECT_EQ(keyboard.sim_window, other);
+    EXPECT_EQ(standin::installed_hooks(), 1);
+    auto names = standin::call_names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SetWindowsHookExA"), 1);
+    set_keyboard_hook(0);
+    set_keyboard_hook(0);
+    names = standin::call_names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "UnhookWindowsHookEx"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "FindWindowA"), 4);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "GetModuleHandleA"), 4);
+}
+
+TEST_F(Capture, AFailedHookInstallLeavesItOffAndTheDeviceOpensAllTheSame) {
+    standin::script_result("SetWindowsHookExA", 0);
+    capture_start_sequence();
+    EXPECT_EQ(keyboard.hook_installed, 0);
+    EXPECT_EQ(state.capture_active, 1);
+    EXPECT_EQ(standin::live_keyboard_devices(), 1);
+    // Keys reach the simulator unfiltered; the stop removes no hook.
+    const auto first = standin::calls().size();
+    capture_stop_sequence();
+    auto names = standin::call_names(first);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "UnhookWindowsHookEx"), 0);
+}
+
+struct open_failure {
+    const char* name;
+    const char* failing; // scripted to fail (FindWindowA: to find no window)
+    const char* text;
+    std::vector<std::string> releases; // what the failure released, in order
+};
+
+void PrintTo(const open_failure& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OpenFailure : public Capture, public ::testing::WithParamInterface<open_failure> {};
+
+TEST_P(OpenFailure, RecordsItsTextReleasesWhatWasMadeAndKeepsCaptureOn) {
+    const open_failure& f = GetParam();
+    // No simulator window: both lookups of the start sequence find none.
+    if (std::string(f.failing) == "FindWindowA")
+        standin::script_result(f.failing, 0, 2);
+    else
+        standin::script_result(f.failing, E_FAIL);
+    keyboard.input_error_text = "earlier failure";
+
+    capture_start_sequence();
+
+    EXPECT_EQ(keyboard.input_error_text, f.text);
+    EXPECT_EQ(keyboard.direct_input, nullptr);
+    EXPECT_EQ(keyboard.keyboard_device, nullptr);
+    EXPECT_EQ(standin::live_directinput_objects(), 0);
+    EXPECT_EQ(standin::live_keyboard_devices(), 0);
+    EXPECT_EQ(state.capture_active, 1);
+    EXPECT_EQ(keyboard.hook_installed, 1);
+    EXPECT_EQ(standin::installed_hooks(), 1);
+
+    std::vector<std::string> released;
+    for (auto& name : standin::call_names())
+        if (name.find("Release") != std::string::npos ||
+            name.find("Unacquire") != std::string::npos ||
+            name.find("Acquire") != std::string::npos)
+            released.push_back(name);
+    EXPECT_EQ(released, f.releases);
+}
+
+const std::vector<std::string> device_and_object = {
+    "IDirectInputDevice8A::Unacquire", "IDirectInputDevice8A::Release", "IDirectInput8A::Release"};
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, OpenFailure,
+    ::testing::Values(
+        open_failure{"DirectInput8Create", "DirectInput8Create", "DirectInput failed", {}},
+        open_failure{"CreateDevice",
+                     "IDirectInput8A::CreateDevice",
+                     "CreateDevice failed",
+                     {"IDirectInput8A::Release"}},
+        open_failure{"SetDataFormat", "IDirectInputDevice8A::SetDataFormat", "SetDataFormat failed",
+                     device_and_object},
+        open_failure{"SetCooperativeLevel", "IDirectInputDevice8A::SetCooperativeLevel",
+                     "SetCooperativeLevel failed", device_and_object},
+        open_failure{"NoSimulatorWindow", "FindWindowA", "SetCooperativeLevel failed",
+                     device_and_object}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Capture, ANullModuleHandleIsPassedOnAsIs) {
+    standin::unregister_module(module);
+    capture_start_sequence();
+    EXPECT_EQ(keyboard.module_handle, nullptr);
+    auto texts = standin::call_texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "DirectInput8Create(null, 0x800, IID_IDirectInput8A, " +
+                            ptr(&keyboard.direct_input) + ", null)"),
+              texts.end());
+    EXPECT_EQ(standin::live_keyboard_devices(), 1);
+}
+
+// The path has 260 bytes: the root may have 240 characters beside
+// "\GAUGES\vostrel.gau" (19) and the terminator.
+TEST_F(Capture, ARootTooLongForTheModulePathFindsNoModuleAndWritesNothingPastTheBuffer) {
+    for (std::size_t root_length : {240u, 241u, 259u}) {
+        standin::clear_calls();
+        std::string root = "C:\\" + std::string(root_length - 3, 'r');
+        std::strcpy(state.sim_root_path, root.c_str());
+        standin::register_module(root + "\\GAUGES\\vostrel.gau", module);
+
+        set_keyboard_hook(0);
+
+        auto texts = standin::call_texts();
+        if (root_length == 240) {
+            EXPECT_EQ(texts.at(1), "GetModuleHandleA(\"" + root + "\\GAUGES\\vostrel.gau\")");
+            EXPECT_EQ(keyboard.module_handle, module);
+        } else {
+            EXPECT_EQ(texts.size(), 1u) << root_length << ": the lookup is not made";
+            EXPECT_EQ(keyboard.module_handle, nullptr) << root_length;
+        }
+    }
+}
+
+TEST_F(Capture, KbdStartsAndStopsAndEnterEndsCaptureWithItsRequest) {
+    mouse_capture_toggle(nullptr, 0);
+    EXPECT_EQ(standin::installed_hooks(), 1);
+    mouse_capture_toggle(nullptr, 0);
+    EXPECT_EQ(standin::installed_hooks(), 0);
+    EXPECT_EQ(standin::live_directinput_objects(), 0);
+
+    mouse_capture_toggle(nullptr, 0);
+    mouse_enter(nullptr, 0);
+    EXPECT_EQ(state.enter_request, 1);
+    EXPECT_EQ(state.capture_active, 0);
+    EXPECT_EQ(standin::installed_hooks(), 0);
+    EXPECT_EQ(standin::live_keyboard_devices(), 0);
+}
+
+// Neither hook nor device may outlive the display or the module.
+TEST_F(Capture, DisconnectAndDeinitEndACaptureLeftOnAndLeaveOneOffAlone) {
+    for (auto end : {+[] { v2_callback(&v2_header, PANEL_SERVICE_DISCONNECT, 0); },
+                     +[] { Linkage.module_deinit(); }}) {
+        standin::clear_calls();
+        end();
+        EXPECT_TRUE(standin::calls().empty()) << "nothing to end";
+        capture_start_sequence();
+        end();
+        EXPECT_EQ(state.capture_active, 0);
+        EXPECT_EQ(standin::installed_hooks(), 0);
+        EXPECT_EQ(standin::live_directinput_objects(), 0);
+        EXPECT_EQ(standin::live_keyboard_devices(), 0);
+    }
+}
+
+} // namespace

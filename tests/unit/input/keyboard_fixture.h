@@ -1,0 +1,48 @@
+// A simulator as the keyboard part finds it: its root, its main window, this
+// module loaded below GAUGES, and every module-wide value as at load.
+#pragma once
+
+#include "frame/gauge_state.h"
+#include "input/capture.h"
+#include "input/keyboard_values.h"
+#include "standin/control.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace vostrel::testing {
+
+inline constexpr char SIM_ROOT[] = "C:\\Sim";
+inline constexpr char MODULE_PATH[] = "C:\\Sim\\GAUGES\\vostrel.gau";
+
+// A pointer as the stand-in's call log writes it.
+inline std::string ptr(const void* p) {
+    if (p == nullptr) return "null";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "0x%llX",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p)));
+    return buffer;
+}
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        standin::reset();
+        state = gauge_state{};
+        keyboard = keyboard_values{};
+        std::strcpy(state.sim_root_path, SIM_ROOT);
+        window = standin::create_window("FS98MAIN");
+        module = reinterpret_cast<HMODULE>(std::uintptr_t{0x6A000000});
+        standin::register_module(MODULE_PATH, module);
+    }
+    // Whatever a test left on is ended, so no stand-in object outlives it.
+    void TearDown() override { capture_stop_sequence(); }
+
+    HWND window = nullptr;
+    HMODULE module = nullptr;
+};
+
+} // namespace vostrel::testing

@@ -1,0 +1,535 @@
+// The real Quillet.gau and test.gau as the simulator loads them: their
+// exported records byte by byte, their bitmaps and version information, and
+// their routines driven through a panel-services table of our own.
+//
+//     instrument_records flaps|hydraulic MODULE_PATH
+//
+// Every expected value is written here as the panel interface lays it out
+// for a 32-bit process.
+#include "fake_panels.h"
+#include "record_bytes.h"
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace records;
+
+namespace {
+
+using void_routine = void(__stdcall*)();
+using query_routine = void*(__stdcall*)();
+using install_routine = void(__stdcall*)(HMODULE);
+using generate_routine = void(__stdcall*)(std::uint32_t);
+using value_callback = double(__stdcall*)(void*);
+using mouse_function = BOOL(__stdcall*)(void*, std::uint32_t);
+
+// Offsets in the gauge header of the seven routines, in their order.
+constexpr std::size_t QUERY = 12, INSTALL = 16, INITIALIZE = 20, UPDATE = 24, GENERATE = 28,
+                      DRAW = 32, KILL = 36;
+
+// "row 3" and the like; built by append, which GCC 12's restrict warning
+// does not misread as "literal" + to_string does.
+std::string numbered(const char* what, std::size_t n) {
+    std::string text = what;
+    text += std::to_string(n);
+    return text;
+}
+
+template <typename Fn> Fn routine(const void* header, std::size_t offset) {
+    return reinterpret_cast<Fn>(const_cast<void*>(ptr(header, offset)));
+}
+
+struct loaded {
+    HMODULE module;
+    unsigned char* import_table;
+    const unsigned char* linkage;
+    const unsigned char* header;
+};
+
+loaded load(const char* path) {
+    loaded m{};
+    m.module = LoadLibraryA(path);
+    if (m.module == nullptr) {
+        fail(std::string("LoadLibraryA ") + path + ": error " + std::to_string(GetLastError()));
+        return m;
+    }
+    m.import_table = reinterpret_cast<unsigned char*>(GetProcAddress(m.module, "ImportTable"));
+    m.linkage = reinterpret_cast<const unsigned char*>(GetProcAddress(m.module, "Linkage"));
+    expect("ImportTable exported", m.import_table != nullptr);
+    expect("Linkage exported", m.linkage != nullptr);
+    return m;
+}
+
+// ImportTable: (0xF, null) then (0, null); Linkage: module id 0x13, the two
+// module routines, flags, status and version 0, then one gauge and null.
+void check_exports(loaded& m) {
+    expect_u32("ImportTable panels id", m.import_table, 0, 0xF);
+    expect_u32("ImportTable panels pointer at load", m.import_table, 4, 0);
+    expect_u32("ImportTable end id", m.import_table, 8, 0);
+    expect_u32("ImportTable end pointer", m.import_table, 12, 0);
+
+    expect_u32("Linkage module id", m.linkage, 0, 0x13);
+    expect("Linkage init routine", inside(m.module, ptr(m.linkage, 4)));
+    expect("Linkage deinit routine", inside(m.module, ptr(m.linkage, 8)));
+    expect_u32("Linkage flags", m.linkage, 12, 0);
+    expect_u32("Linkage status", m.linkage, 16, 0);
+    expect_u32("Linkage version", m.linkage, 20, 0);
+    expect("Linkage first gauge", inside(m.module, ptr(m.linkage, 24)));
+    expect_u32("Linkage gauge list end", m.linkage, 28, 0);
+    m.header = static_cast<const unsigned char*>(ptr(m.linkage, 24));
+    // Both module routines do nothing and return.
+    routine<void_routine>(m.linkage, 4)();
+    routine<void_routine>(m.linkage, 8)();
+}
+
+// A version-610 header: name, the one-element list, the seven routines, a
+// reserved null, the width in millimetres and nothing else.
+const unsigned char* check_header(const loaded& m, const char* name, std::uint32_t width_mm) {
+    const unsigned char* h = m.header;
+    expect_u32("header version", h, 0, 610);
+    expect_text("header name", static_cast<const char*>(ptr(h, 4)), name);
+    const void* list = ptr(h, 8);
+    expect("header element list", inside(m.module, list));
+    std::set<const void*> routines;
+    for (std::size_t at = QUERY; at <= KILL; at += 4) {
+        expect("header routine @" + std::to_string(at), inside(m.module, ptr(h, at)));
+        routines.insert(ptr(h, at));
+    }
+    expect("seven distinct routines", routines.size() == 7);
+    expect_u32("header reserved", h, 40, 0);
+    expect_u32("header width mm", h, 44, width_mm);
+    expect_zero("header after the width", h, 48, 108);
+    expect("element list end", ptr(list, 4) == nullptr);
+    return static_cast<const unsigned char*>(ptr(list, 0));
+}
+
+struct element_header {
+    std::uint32_t type, resource;
+    std::int32_t x, y, offset_x, offset_y;
+    const void* next_list;
+    const void* failures;
+    std::uint32_t image_flags;
+};
+
+void check_element(const std::string& what, const loaded& m, const unsigned char* e,
+                   const element_header& want) {
+    expect(what + " in the module", inside(m.module, e));
+    expect_u32(what + " type", e, 0, want.type);
+    expect_u32(what + " resource id", e, 4, want.resource);
+    expect_s32(what + " x", e, 8, want.x);
+    expect_s32(what + " y", e, 12, want.y);
+    expect_zero(what + " previous position", e, 16, 24);
+    expect_s32(what + " offset x", e, 24, want.offset_x);
+    expect_s32(what + " offset y", e, 28, want.offset_y);
+    expect_ptr(what + " gauge header", e, 32, m.header);
+    expect_u32(what + " previous element", e, 36, 0);
+    expect_ptr(what + " next elements", e, 40, want.next_list);
+    expect_ptr(what + " failure records", e, 44, want.failures);
+    expect_u32(what + " image flags", e, 48, want.image_flags);
+    expect_u32(what + " special instrumentation", e, 52, 0);
+    expect_u32(what + " reserved", e, 56, 0);
+}
+
+// The child list of an element: one element, then null.
+const unsigned char* only_child(const std::string& what, const unsigned char* e) {
+    const void* list = ptr(e, 40);
+    if (list == nullptr) {
+        fail(what + " has no next-element list");
+        return nullptr;
+    }
+    expect(what + " next-element list end", ptr(list, 4) == nullptr);
+    return static_cast<const unsigned char*>(ptr(list, 0));
+}
+
+struct mouse_row {
+    std::uint32_t type;
+    std::int32_t x, y, w, h, cursor;
+    std::uint32_t help_id, flags, event_id;
+    bool function;
+};
+
+std::vector<mouse_function> check_mouse_list(const loaded& m, const void* list,
+                                             const std::vector<mouse_row>& rows) {
+    std::vector<mouse_function> functions;
+    if (!inside(m.module, list)) {
+        fail("mouse list in the module");
+        return functions;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto* r = static_cast<const unsigned char*>(list) + 44 * i;
+        const mouse_row& w = rows[i];
+        const std::string what = numbered("mouse row ", i + 1);
+        expect_u32(what + " type", r, 0, w.type);
+        expect_s32(what + " box x", r, 4, w.x);
+        expect_s32(what + " box y", r, 8, w.y);
+        expect_s32(what + " box w", r, 12, w.w);
+        expect_s32(what + " box h", r, 16, w.h);
+        expect_s32(what + " cursor", r, 20, w.cursor);
+        expect_u32(what + " help id", r, 24, w.help_id);
+        expect_u32(what + " mouse flags", r, 28, w.flags);
+        expect_u32(what + " event id", r, 32, w.event_id);
+        if (w.function) {
+            expect(what + " function", inside(m.module, ptr(r, 36)));
+            functions.push_back(routine<mouse_function>(r, 36));
+        } else {
+            expect_u32(what + " function", r, 36, 0);
+        }
+        expect_u32(what + " function data", r, 40, 0);
+    }
+    return functions;
+}
+
+// A bitmap resource: its size and 8 bits per pixel with a palette.
+void check_bitmap(const loaded& m, unsigned id, std::int32_t width, std::int32_t height) {
+    const std::string what = "bitmap " + std::to_string(id);
+    HRSRC found = FindResourceA(m.module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(2));
+    if (found == nullptr) {
+        fail(what + " missing");
+        return;
+    }
+    const void* info = LockResource(LoadResource(m.module, found));
+    expect_u32(what + " header size", info, 0, 40);
+    expect_s32(what + " width", info, 4, width);
+    expect_s32(what + " height", info, 8, height);
+    expect_u32(what + " bits per pixel", info, 12, 8 << 16 | 1);
+    const std::uint32_t colours = u32(info, 32);
+    expect(what + " palette", colours >= 1 && colours <= 256);
+}
+
+struct expected_call {
+    const char* service;
+    const void* first;
+    const void* second;
+    std::uintptr_t third;
+};
+
+void expect_calls(const std::string& what, const std::vector<expected_call>& want) {
+    const auto& got = fake_panels::log;
+    bool same = got.size() == want.size();
+    for (std::size_t i = 0; same && i < got.size(); ++i)
+        same = got[i].service == want[i].service && got[i].first == want[i].first &&
+               got[i].second == want[i].second && got[i].third == want[i].third;
+    if (same) return;
+    std::string text = what + ": calls were";
+    for (const auto& c : got) {
+        char line[160];
+        std::snprintf(line, sizeof line, "\n    %s(%p, %p, %#lx)", c.service.c_str(), c.first,
+                      c.second, static_cast<unsigned long>(c.third));
+        text += line;
+    }
+    fail(text);
+    fake_panels::log.clear();
+}
+
+// The 32 bytes of a module variable record as the module stores it: the id
+// and zeros.
+void check_var_record(std::uint32_t id) {
+    auto it = fake_panels::first_seen_vars.find(id);
+    if (it == fake_panels::first_seen_vars.end()) {
+        fail("variable " + std::to_string(id) + " never looked up");
+        return;
+    }
+    expect_u32("variable record id", it->second.data(), 0, id);
+    expect_zero("variable " + std::to_string(id) + " record after the id", it->second.data(), 4,
+                32);
+}
+
+void* size_of_installed_image() {
+    return fake_panels::installed_image + 12;
+}
+
+// ---------------------------------------------------------- Quillet.gau
+
+int check_flaps(const char* path) {
+    loaded m = load(path);
+    if (m.module == nullptr) return 1;
+    check_exports(m);
+    const unsigned char* background = check_header(m, "KVB Flaps", 50);
+    const unsigned char* knob = only_child("flaps_background", background);
+    check_element("flaps_background", m, background,
+                  {0, 4096, 0, 0, 0, 0, ptr(background, 40), nullptr, 0x1});
+    expect_zero("flaps_background after the header", background, 60, 88);
+    check_element("flaps_knob", m, knob, {5, 8192, 0, 3, 0, 0, nullptr, nullptr, 0x3});
+    // Two axis groups: variable record (none), callback, minimum, maximum, a zero word.
+    const void* knob_cb = ptr(knob, 96);
+    expect("flap_knob_cb in the module", inside(m.module, knob_cb));
+    expect_zero("knob x variable", knob, 60, 96);
+    expect_zero("knob x after the callback", knob, 100, 104);
+    expect_f64("knob x minimum", knob, 104, 0.0);
+    expect_f64("knob x maximum", knob, 112, 0.0);
+    expect_zero("knob x end and y variable", knob, 120, 160);
+    expect_ptr("knob y callback", knob, 160, knob_cb);
+    expect_zero("knob y after the callback", knob, 164, 168);
+    expect_f64("knob y minimum", knob, 168, 0.0);
+    expect_f64("knob y maximum", knob, 176, 50.0);
+    expect_zero("knob after the y maximum", knob, 184, 264);
+    for (auto [id, w, h] : {std::tuple{4096u, 180, 244}, {8192u, 87, 70}, {8195u, 180, 244}})
+        check_bitmap(m, id, w, h);
+
+    // The routines, through our services table.
+    void* table = fake_panels::build();
+    std::memcpy(m.import_table + 4, &table, 4);
+
+    routine<install_routine>(m.header, INSTALL)(m.module);
+    const void* mouse_list = fake_panels::log.size() > 1 ? fake_panels::log[1].first : nullptr;
+    expect_calls("install", {{"element_list_install", background, m.module, 0},
+                             {"mouse_list_install", mouse_list, m.header,
+                              reinterpret_cast<std::uintptr_t>(size_of_installed_image())},
+                             {"mouse_list_register", mouse_list, m.header, 0}});
+    const auto areas = check_mouse_list(m, mouse_list,
+                                        {{1, 0, 0, 0, 0, -1, 0, 0, 0, false},
+                                         {2, 0, 0, 178, 32, 5, 0, 0x20000000, 0, true},
+                                         {2, 0, 53, 178, 81, 5, 0, 0x20000000, 0, true},
+                                         {2, 0, 94, 178, 127, 5, 0, 0x20000000, 0, true},
+                                         {2, 0, 190, 178, 225, 5, 0, 0x20000000, 0, true},
+                                         {3, 0, 0, 0, 0, -1, 0, 0, 0, false},
+                                         {0, 0, 0, 0, 0, -1, 0, 0, 0, false}});
+
+    fake_panels::log.clear();
+    void* answer = routine<query_routine>(m.header, QUERY)();
+    expect("query returns the service's result", answer == fake_panels::query_answer);
+    routine<void_routine>(m.header, INITIALIZE)();
+    routine<generate_routine>(m.header, GENERATE)(7);
+    routine<void_routine>(m.header, DRAW)();
+    expect_calls("query, initialize, generate, draw",
+                 {{"element_list_query", background, nullptr, 0},
+                  {"element_list_initialize", background, nullptr, 0},
+                  {"element_list_generate", background, nullptr, 7},
+                  {"element_list_plot", background, nullptr, 0}});
+
+    // From load with the handle at 0: the first update sets the target, the
+    // knob then travels to 3.
+    const auto knob_value = routine<value_callback>(knob, 96);
+    const void* limit_var = nullptr;
+    const void* handle_var = nullptr;
+    const double knob_after[] = {0, 1, 2, 3, 3};
+    for (double want : knob_after) {
+        fake_panels::log.clear();
+        routine<void_routine>(m.header, UPDATE)();
+        if (limit_var == nullptr && fake_panels::log.size() > 1) {
+            limit_var = fake_panels::log[0].first;
+            handle_var = fake_panels::log[1].first;
+            expect("module variables in the module",
+                   inside(m.module, limit_var) && inside(m.module, handle_var));
+        }
+        expect_calls("update", {{"lookup_var", limit_var, nullptr, 60},
+                                {"lookup_var", handle_var, nullptr, 328},
+                                {"element_list_update", background, nullptr, 0}});
+        if (knob_value(nullptr) != want)
+            fail("knob after update: " + std::to_string(knob_value(nullptr)) + ", want " +
+                 std::to_string(want));
+        expect("the y axis callback is the same",
+               routine<value_callback>(knob, 160)(nullptr) == want);
+    }
+    check_var_record(60);
+    check_var_record(328);
+
+    // The hold: the limit at exactly 1.0 with the handle above 10922 brings
+    // a knob above 36 down two units and sends the third setting's event.
+    fake_panels::sim_values[328] = 16383.0;
+    for (int i = 0; i < 46; ++i)
+        routine<void_routine>(m.header, UPDATE)();
+    expect("knob at 48", knob_value(nullptr) == 48.0);
+    fake_panels::sim_values[60] = 1.0;
+    fake_panels::log.clear();
+    routine<void_routine>(m.header, UPDATE)();
+    expect("held knob at 47", knob_value(nullptr) == 47.0);
+    expect_calls(
+        "held update",
+        {{"lookup_var", limit_var, nullptr, 60},
+         {"lookup_var", handle_var, nullptr, 328},
+         {"trigger_key_event", reinterpret_cast<const void*>(std::uintptr_t{0x1003F}), nullptr, 0},
+         {"element_list_update", background, nullptr, 0}});
+
+    // Each click area sends its event with 0 and returns 0.
+    const std::uint32_t events[] = {0x1003B, 0x1003D, 0x1003F, 0x10043};
+    for (std::size_t i = 0; i < areas.size() && i < 4; ++i) {
+        fake_panels::log.clear();
+        std::int32_t point[2] = {10, 10};
+        expect("mouse function result", areas[i](point, 0x20000000) == FALSE);
+        expect_calls(numbered("click area ", i + 1),
+                     {{"trigger_key_event",
+                       reinterpret_cast<const void*>(std::uintptr_t{events[i]}), nullptr, 0}});
+    }
+
+    fake_panels::log.clear();
+    routine<void_routine>(m.header, KILL)();
+    expect_calls("kill", {{"element_list_kill", background, nullptr, 0},
+                          {"mouse_list_unregister", mouse_list, m.header, 0}});
+    return failures == 0 ? 0 : 1;
+}
+
+// ------------------------------------------------------------- test.gau
+
+std::string version_text(const std::vector<unsigned char>& info, const char* block,
+                         const char* name) {
+    char query[128];
+    std::snprintf(query, sizeof query, "\\StringFileInfo\\%s\\%s", block, name);
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(info.data(), query, &value, &length) || value == nullptr) return "(none)";
+    return static_cast<const char*>(value);
+}
+
+void check_version(const char* path) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+    if (size == 0) {
+        fail("no version information");
+        return;
+    }
+    std::vector<unsigned char> info(size);
+    expect("GetFileVersionInfoA", GetFileVersionInfoA(path, 0, size, info.data()) != 0);
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length) ||
+        fixed == nullptr) {
+        fail("no fixed version");
+        return;
+    }
+    expect_u32("fixed signature", fixed, 0, 0xFEEF04BD);
+    expect_u32("file version high", fixed, 8, 0x00010000);
+    expect_u32("file version low", fixed, 12, 0);
+    expect_u32("product version high", fixed, 16, 0x00010000);
+    expect_u32("product version low", fixed, 20, 0);
+
+    struct {
+        WORD language, code_page;
+    }* translation = nullptr;
+    if (!VerQueryValueA(info.data(), "\\VarFileInfo\\Translation",
+                        reinterpret_cast<void**>(&translation), &length) ||
+        length < 4) {
+        fail("no translation");
+        return;
+    }
+    char block[16];
+    std::snprintf(block, sizeof block, "%04x%04x", translation->language, translation->code_page);
+    const struct {
+        const char* name;
+        const char* value;
+    } texts[] = {{"FileDescription", "Flight Simulator 98 Gauge"},
+                 {"ProductName", "ZHQ Hydraulic Pressure Gauge"},
+                 {"FileVersion", "1.0.0"},
+                 {"ProductVersion", "1.0.0"}};
+    for (const auto& t : texts)
+        expect_text(std::string("version ") + t.name, version_text(info, block, t.name).c_str(),
+                    t.value);
+}
+
+int check_hydraulic(const char* path) {
+    loaded m = load(path);
+    if (m.module == nullptr) return 1;
+    check_exports(m);
+    const unsigned char* background = check_header(m, "ZHQ Hydraulic Pressure", 100);
+    const unsigned char* needle = only_child("hydraulic_background", background);
+    const void* failures_list = ptr(background, 44);
+    expect("hydraulic_failures in the module", inside(m.module, failures_list));
+    expect_u32("failure key", failures_list, 0, 1);
+    expect_u32("failure action", failures_list, 4, 2);
+    expect_zero("failure end pair", failures_list, 8, 16);
+    check_element("hydraulic_background", m, background,
+                  {0, 4096, 0, 0, 0, 0, ptr(background, 40), failures_list, 0x4001});
+    expect_zero("hydraulic_background after the header", background, 60, 88);
+    check_element("hydraulic_needle", m, needle,
+                  {1, 8192, 151, 151, 6, 8, nullptr, failures_list, 0x4003});
+
+    // The needle's part: source variable 150, callback, three zeros, 111
+    // and 9, the nonlinearity table and its count, speed 6.
+    expect_zero("needle before its variable", needle, 60, 64);
+    expect_u32("needle variable id", needle, 64, 150);
+    expect_zero("needle variable after the id", needle, 68, 96);
+    expect("hydraulic_needle_cb in the module", inside(m.module, ptr(needle, 96)));
+    expect_zero("needle three zero words", needle, 100, 112);
+    expect_u32("needle word 111", needle, 112, 111);
+    expect_u32("needle word 9", needle, 116, 9);
+    const void* table = ptr(needle, 120);
+    expect("hydraulic_nonlinearity in the module", inside(m.module, table));
+    expect_u32("nonlinearity count", needle, 124, 6);
+    expect_u32("needle speed", needle, 128, 6);
+    expect_zero("needle after the speed", needle, 132, 176);
+    const struct {
+        std::int32_t x, y;
+        double value;
+    } points[] = {{31, 150, 0.0},     {53, 81, 4096.0},   {117, 39, 8192.0},
+                  {193, 41, 12288.0}, {250, 88, 16384.0}, {269, 150, 20480.0}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::string what = numbered("nonlinearity ", i + 1);
+        expect_s32(what + " x", table, 24 * i, points[i].x);
+        expect_s32(what + " y", table, 24 * i + 4, points[i].y);
+        expect_f64(what + " value", table, 24 * i + 8, points[i].value);
+        expect_f64(what + " degrees", table, 24 * i + 16, 0.0);
+    }
+    check_bitmap(m, 4096, 302, 302);
+    check_bitmap(m, 8192, 112, 17);
+    check_version(path);
+
+    // The needle callback limits the record's value and writes it back.
+    const auto needle_cb = routine<value_callback>(needle, 96);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double value, shown;
+    } values[] = {{0.0, 0.0},  {20480.0, 20480.0}, {30000.0, 20480.0},
+                  {-5.0, 0.0}, {nan, 0.0},         {8192.5, 8192.5}};
+    for (const auto& v : values) {
+        unsigned char var[32] = {150};
+        std::memcpy(var + 16, &v.value, 8);
+        const double shown = needle_cb(var);
+        if (shown != v.shown || f64(var, 16) != v.shown)
+            fail("needle callback on " + std::to_string(v.value) + ": " + std::to_string(shown) +
+                 ", record " + std::to_string(f64(var, 16)));
+    }
+
+    void* services = fake_panels::build();
+    std::memcpy(m.import_table + 4, &services, 4);
+    routine<install_routine>(m.header, INSTALL)(m.module);
+    const void* mouse_list = fake_panels::log.size() > 1 ? fake_panels::log[1].first : nullptr;
+    expect_calls("install", {{"element_list_install", background, m.module, 0},
+                             {"mouse_list_install", mouse_list, m.header,
+                              reinterpret_cast<std::uintptr_t>(size_of_installed_image())},
+                             {"mouse_list_register", mouse_list, m.header, 0}});
+    check_mouse_list(m, mouse_list,
+                     {{1, 0, 0, 0, 0, -1, 0xA41B, 0, 0, false},
+                      {3, 0, 0, 0, 0, -1, 0, 0, 0, false},
+                      {0, 0, 0, 0, 0, -1, 0, 0, 0, false}});
+
+    fake_panels::log.clear();
+    expect("query returns the service's result",
+           routine<query_routine>(m.header, QUERY)() == fake_panels::query_answer);
+    routine<void_routine>(m.header, INITIALIZE)();
+    routine<void_routine>(m.header, UPDATE)();
+    routine<generate_routine>(m.header, GENERATE)(2);
+    routine<void_routine>(m.header, DRAW)();
+    routine<void_routine>(m.header, KILL)();
+    expect_calls("query, initialize, update, generate, draw, kill",
+                 {{"element_list_query", background, nullptr, 0},
+                  {"element_list_initialize", background, nullptr, 0},
+                  {"element_list_update", background, nullptr, 0},
+                  {"element_list_generate", background, nullptr, 2},
+                  {"element_list_plot", background, nullptr, 0},
+                  {"mouse_list_unregister", mouse_list, m.header, 0},
+                  {"element_list_kill", background, nullptr, 0}});
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s flaps|hydraulic MODULE_PATH\n", argv[0]);
+        return 2;
+    }
+    const std::string which = argv[1];
+    int result = 2;
+    if (which == "flaps")
+        result = check_flaps(argv[2]);
+    else if (which == "hydraulic")
+        result = check_hydraulic(argv[2]);
+    std::printf("%s: %d failed checks\n", argv[2], failures);
+    return result;
+}

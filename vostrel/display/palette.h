@@ -1,0 +1,36 @@
+// The display's drawing style: palette, font and the line grid, in display
+// units of the fixed 239 x 78 space.
+#pragma once
+
+#include "win_api.h"
+
+#include <cstdint>
+
+namespace vostrel {
+
+inline constexpr Gdiplus::ARGB INPUT_BAND_COLOR = 0xFF800080;
+inline constexpr Gdiplus::ARGB TEXT_COLOR = 0xFF5BE5A7;
+inline constexpr Gdiplus::ARGB HIGHLIGHT_COLOR = 0xFFE9B73E;
+inline constexpr Gdiplus::ARGB CLEAR_COLOR = 0x00000000;
+
+inline constexpr float DISPLAY_WIDTH_UNITS = 239.0f;
+inline constexpr float DISPLAY_HEIGHT_UNITS = 78.0f;
+
+inline constexpr const wchar_t* TEXT_FONT_FAMILY = L"Courier New";
+inline constexpr float TEXT_FONT_EM_SIZE = 14.0f;
+
+inline constexpr int LIST_LINES = 4;
+inline constexpr int LINE_PITCH = 12; // list line n has its text at y = 12 n
+inline constexpr int INPUT_LINE_Y = 61;
+inline constexpr int CURSOR_BOX_WIDTH = 28; // the box frames the designator column
+inline constexpr int CURSOR_BOX_HEIGHT = 12;
+
+// Capacities in wide characters, terminator included, of the texts' conversion.
+inline constexpr int LINE_TEXT_CAPACITY = 27;  // page header and list lines
+inline constexpr int INPUT_TEXT_CAPACITY = 35; // input line
+inline constexpr int WIDE_BUFFER_UNITS = 36;
+
+// A list line's text buffer: 34 characters and the terminating zero.
+inline constexpr int LINE_BUFFER_BYTES = 35;
+
+} // namespace vostrel

@@ -1,0 +1,30 @@
+// The texts of the display's lines. Each is formatted into a fixed buffer
+// that nothing writes past: a text too long for it keeps its beginning.
+#pragma once
+
+#include "display/palette.h"
+#include "frame/gauge_state.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vostrel {
+
+// A line's text: at most 34 characters and the terminating zero.
+using line_text = std::array<char, LINE_BUFFER_BYTES>;
+
+// A course as the whole number of degrees shown and tuned: cut toward zero.
+// Values that are not a number give 0; infinite values and values beyond the
+// 32-bit range give the nearest end of that range.
+std::int32_t whole_degrees(double course);
+
+// "%-3s %3s %-6s %03d %6d": designator, label, frequency, course, length.
+line_text runway_row(const runway_entry& entry);
+// "%-3s %-10s %-3s %-s ": airport, label, type, frequency.
+line_text navaid_row(const navaid_entry& entry);
+// "APT: %-4s - Elev:%s" with the first 6 characters of identifier and elevation.
+line_text airport_header(const text& ident, const text& elevation);
+// "> " followed by the typed identifier.
+line_text input_line(const text& typed_ident);
+
+} // namespace vostrel
