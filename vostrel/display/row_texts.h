@@ -13,10 +13,10 @@ namespace vostrel {
 // A line's text: at most 34 characters and the terminating zero.
 using line_text = std::array<char, LINE_BUFFER_BYTES>;
 
-// A course as the whole number of degrees shown and tuned: cut toward zero.
+// A course as the whole number of degrees the row shows: cut toward zero.
 // Values that are not a number give 0; infinite values and values beyond the
 // 32-bit range give the nearest end of that range.
-std::int32_t whole_degrees(double course);
+std::int32_t shown_degrees(double course);
 
 // "%-3s %3s %-6s %03d %6d": designator, label, frequency, course, length.
 line_text runway_row(const runway_entry& entry);

@@ -60,7 +60,7 @@ TEST(RowTexts, WholeDegreesCutTowardZeroWithinTheIntegerRange) {
                  {-std::numeric_limits<double>::infinity(), -2147483647 - 1},
                  {std::numeric_limits<double>::denorm_min(), 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(whole_degrees(c.course), c.degrees) << c.course;
+        EXPECT_EQ(shown_degrees(c.course), c.degrees) << c.course;
 }
 
 TEST(RowTexts, NavaidRowsHeadersAndInputLine) {
