@@ -193,6 +193,17 @@ rgb session::pixel(int x, int y) const {
     return {p[2], p[1], p[0]};
 }
 
+bool session::shows_list_line(int line) const {
+    const int top = 12 * line * SCREEN_HEIGHT / 78 + 2;
+    const int bottom = (12 * line + 10) * SCREEN_HEIGHT / 78;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 40; x < SCREEN_WIDTH; ++x) {
+            const rgb p = pixel(x, y);
+            if (p.r != 0 || p.g != 0 || p.b != 0) return true;
+        }
+    return false;
+}
+
 void session::save_bitmap(const std::string& path) const {
     BITMAPFILEHEADER file{};
     BITMAPINFOHEADER info{};

@@ -48,6 +48,8 @@ public:
     bool click_enter();
 
     rgb pixel(int x, int y) const;
+    // Whether list line `line` (1 to 4) holds anything but black.
+    bool shows_list_line(int line) const;
     // Writes the screen as a 24-bit BMP, for a look when a check fails.
     void save_bitmap(const std::string& path) const;
 

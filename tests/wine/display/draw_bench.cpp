@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
     s.release(SCAN_RETURN);
     for (int i = 0; i < 50; ++i)
         s.frame(); // warm up
+    if (!s.shows_list_line(4)) {
+        std::printf("the page does not show four runway lines: was KXYW loaded?\n");
+        return 1;
+    }
 
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
