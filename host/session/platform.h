@@ -76,6 +76,8 @@ public:
     virtual std::unique_ptr<surface> create_surface(PIXPOINT dim) = 0;
     virtual bool takes_pictures() const = 0;
 
+    // A path as this host's file functions take it.
+    virtual std::string file_path(const std::string& path) { return path; }
     // Absolute form of an existing folder or file, empty when it does not exist.
     virtual std::string canonical_path(const std::string& path) = 0;
     virtual std::string current_directory() = 0;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 namespace host {
@@ -119,7 +120,7 @@ private:
     }
 
     void snap(const command& c) {
-        if (!sim_.is_placed(c.args[0])) sim_.show(c.args[0]); // the same message as elsewhere
+        sim_.require(c.args[0]);
         if (!platform_.takes_pictures()) {
             err_(c.file + ":" + std::to_string(c.line) +
                  ": note: this host takes no pictures; snap skipped");
@@ -128,6 +129,8 @@ private:
         rgb_image picture = sim_.picture(c.args[0]);
         if (picture.empty()) c.fail("gauge '" + c.args[0] + "' has no picture to write");
         std::string path = resolve_path(c.folder, c.args[1]);
+        std::error_code ignored;
+        std::filesystem::create_directories(folder_of(path), ignored);
         if (!write_png(path, picture)) c.fail("cannot write '" + path + "'");
     }
 
@@ -161,7 +164,7 @@ int run_script_file(const std::string& path, host_platform& platform, trace_sink
                     trace_sink err) {
     std::vector<command> script;
     try {
-        script = read_script(path);
+        script = read_script(platform.file_path(path), path);
     } catch (const script_error& e) {
         err(e.text());
         return EXIT_SCRIPT_ERROR;

@@ -112,12 +112,12 @@ std::vector<command> parse_script(const std::string& text, const std::string& fi
     return script;
 }
 
-std::vector<command> read_script(const std::string& path) {
+std::vector<command> read_script(const std::string& path, const std::string& name) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw script_error(path, 0, "cannot read the script");
+    if (!in) throw script_error(name, 0, "cannot read the script");
     std::ostringstream text;
     text << in.rdbuf();
-    return parse_script(text.str(), path, folder_of(path));
+    return parse_script(text.str(), name, folder_of(path));
 }
 
 int parse_int(const command& c, std::size_t arg, const char* what) {

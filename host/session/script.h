@@ -42,8 +42,9 @@ std::vector<std::string> split_words(const std::string& line, const std::string&
 std::vector<command> parse_script(const std::string& text, const std::string& file,
                                   const std::string& folder);
 
-// Reads and parses a script file; a file that cannot be read is an error at line 0.
-std::vector<command> read_script(const std::string& path);
+// Reads and parses a script file; a file that cannot be read is an error at
+// line 0. `name`, how the script was named, is what messages show.
+std::vector<command> read_script(const std::string& path, const std::string& name);
 
 // Number words as the commands take them; each names the argument in its
 // message when the word is not a number of that kind.

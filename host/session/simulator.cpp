@@ -241,7 +241,7 @@ gauge_instance* simulator::placed(const std::string& gauge) {
     return nullptr;
 }
 
-gauge_instance& simulator::instance(const std::string& gauge) {
+gauge_instance& simulator::require(const std::string& gauge) {
     if (gauge_instance* g = placed(gauge)) return *g;
     const module_binding* module = nullptr;
     if (find_gauge(gauge, &module) == nullptr)
@@ -314,7 +314,7 @@ void simulator::place(const std::string& name, const std::string& root) {
 // Version 800: disconnect (15), pre-kill (12), the host frees the element
 // lists, post-kill (13). Version 610: the kill routine.
 void simulator::remove(const std::string& name) {
-    gauge_instance& g = instance(name);
+    gauge_instance& g = require(name);
     if (g.is_610()) {
         serving s(serving_, &g);
         if (g.header->kill_routine != nullptr) g.header->kill_routine();
@@ -365,7 +365,7 @@ void simulator::frame() {
 }
 
 void simulator::click(const std::string& name, PIXPOINT point) {
-    gauge_instance& g = instance(name);
+    gauge_instance& g = require(name);
     const MOUSERECT* list = nullptr;
     PIXPOINT size{};
     if (g.is_610()) {
@@ -392,7 +392,7 @@ void simulator::set_var(ID32 id, double value) {
 }
 
 std::vector<std::string> simulator::show(const std::string& name) {
-    gauge_instance& g = instance(name);
+    gauge_instance& g = require(name);
     std::vector<std::string> lines = g.last_values;
     lines.insert(lines.end(), g.last_texts.begin(), g.last_texts.end());
     return lines;
@@ -589,7 +589,7 @@ void simulator::reserved_service(int slot) {
 rgb_image gauge_picture(gauge_instance& gauge, host_platform& platform);
 
 rgb_image simulator::picture(const std::string& name) {
-    return gauge_picture(instance(name), platform_);
+    return gauge_picture(require(name), platform_);
 }
 
 } // namespace host

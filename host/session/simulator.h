@@ -74,6 +74,8 @@ public:
     void shutdown();
 
     bool is_placed(const std::string& gauge) const;
+    // The placed gauge; usage_error when it is not loaded or not placed.
+    gauge_instance& require(const std::string& gauge);
     gauge_instance* placed(const std::string& gauge);
     // Every panel service called, as "name args", in order.
     const std::vector<std::string>& service_log() const { return service_log_; }
@@ -98,7 +100,6 @@ public:
     static simulator* current();
 
 private:
-    gauge_instance& instance(const std::string& gauge);
     GAUGEHDR* find_gauge(const std::string& name, const module_binding** module) const;
     gauge_instance* owner_of(const ELEMENT_HEADER* element, const GAUGEHDR* header = nullptr);
     void install_tree(gauge_instance& gauge, ELEMENT_HEADER* element, HMODULE resources);

@@ -3,41 +3,79 @@
 #include "world.h"
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
+
+constexpr char CTRL_Z = 26;
+
+int open_files = 0;
 
 struct text_stream {
     FILE* raw;
     bool ended = false;
 };
 
+// Turns CR LF into LF in place and ends the data at Ctrl-Z; returns the new
+// length. A CR at the end of the block looks at the next byte of the file.
+std::size_t translate(text_stream& s, char* data, std::size_t length) {
+    if (const void* z = std::memchr(data, CTRL_Z, length)) {
+        length = static_cast<std::size_t>(static_cast<const char*>(z) - data);
+        s.ended = true;
+    }
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < length; ++in) {
+        const char c = data[in];
+        if (c == '\r') {
+            if (in + 1 < length) {
+                if (data[in + 1] == '\n') continue;
+            } else if (!s.ended) {
+                const int next = std::getc(s.raw);
+                if (next == '\n') {
+                    data[out++] = '\n';
+                    continue;
+                }
+                if (next != EOF) std::ungetc(next, s.raw);
+            }
+        }
+        data[out++] = c;
+    }
+    return out;
+}
+
 ssize_t read_text(void* cookie, char* buffer, size_t size) {
     auto* s = static_cast<text_stream*>(cookie);
-    size_t n = 0;
-    while (n < size && !s->ended) {
-        int c = std::getc(s->raw);
-        if (c == EOF || c == 26) {
-            s->ended = true;
-            break;
-        }
-        if (c == '\r') {
-            int next = std::getc(s->raw);
-            if (next == '\n') c = '\n';
-            else if (next != EOF) std::ungetc(next, s->raw);
-        }
-        buffer[n++] = static_cast<char>(c);
+    // A scripted result makes this read fail (negative) or deliver at most
+    // that many bytes.
+    if (auto r = standin::detail::scripted("open_text_file read")) {
+        if (*r < 0) return -1;
+        if (static_cast<std::uint64_t>(*r) < size) size = static_cast<size_t>(*r);
     }
-    return static_cast<ssize_t>(n);
+    if (s->ended || size == 0) return 0;
+    const std::size_t got = std::fread(buffer, 1, size, s->raw);
+    if (got == 0) {
+        if (std::ferror(s->raw)) return -1;
+        s->ended = true;
+        return 0;
+    }
+    // Empty only when the block begins with Ctrl-Z: the end of the file.
+    return static_cast<ssize_t>(translate(*s, buffer, got));
 }
 
 int close_text(void* cookie) {
-    auto* s = static_cast<text_stream*>(cookie);
-    int r = std::fclose(s->raw);
-    delete s;
-    return r;
+    std::unique_ptr<text_stream> s(static_cast<text_stream*>(cookie));
+    --open_files;
+    return std::fclose(s->raw);
 }
 
 } // namespace
+
+namespace standin {
+int open_text_files() {
+    return open_files;
+}
+} // namespace standin
 
 FILE* open_text_file(const char* windows_path) {
     using namespace standin::detail;
@@ -45,8 +83,14 @@ FILE* open_text_file(const char* windows_path) {
     if (windows_path == nullptr) return nullptr;
     FILE* raw = std::fopen(standin::linux_path_of(windows_path).c_str(), "rb");
     if (raw == nullptr) return nullptr;
+    auto stream = std::make_unique<text_stream>(text_stream{raw});
     cookie_io_functions_t io{read_text, nullptr, nullptr, close_text};
-    FILE* f = fopencookie(new text_stream{raw}, "r", io);
-    if (f == nullptr) std::fclose(raw);
+    FILE* f = fopencookie(stream.get(), "r", io);
+    if (f == nullptr) {
+        std::fclose(raw);
+        return nullptr;
+    }
+    stream.release();
+    ++open_files;
     return f;
 }

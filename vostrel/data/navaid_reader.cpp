@@ -1,7 +1,70 @@
+// The navaid data file: one navaid per line, the airport's identifier, then
+// label, type and frequency. A line without an identifier of its own belongs
+// to the airport of the line before it.
+#include "data/data_file.h"
+#include "data/data_line.h"
 #include "data/readers.h"
 
 namespace vostrel {
 
-void read_navaid_data(text) {}
+namespace {
+
+// The tokens of the lines of the requested airport in one call: each line
+// replaces only the tokens it has.
+struct navaid_tokens {
+    text label;
+    text type;
+    text frequency;
+
+    void take(std::string_view rest) {
+        text* const positions[] = {&label, &type, &frequency};
+        std::string_view token;
+        for (text* position : positions) {
+            if (!take_token(rest, token)) return;
+            position->assign(token);
+        }
+    }
+};
+
+} // namespace
+
+void read_navaid_data(text ident) {
+    char path[SIM_ROOT_PATH_SIZE];
+    if (!compose_data_path(state.sim_root_path, NAVAID_FILE_NAME, path)) return;
+    const data_file file(path);
+    if (!file.is_open()) return;
+    state.navaid_count = 0;
+
+    line_reader lines(file.get());
+    // Only whether the identifier in force is the requested one matters, so
+    // the lines of other airports are never copied.
+    bool requested = false;
+    navaid_tokens tokens;
+    char buffer[LINE_PIECE_MAX];
+    std::string_view line;
+    while (lines.next(line)) {
+        const std::size_t blank = first_blank(line);
+        if (blank != NO_BLANK && blank > 0) requested = identifier_is(line, blank, ident);
+        if (!requested) continue;
+
+        // Behind the identifier, nothing of a line that begins with a blank,
+        // the whole of a line that has none.
+        const std::span<char> prepared =
+            prepare_line(line, std::span<char, LINE_PIECE_MAX>(buffer));
+        const std::size_t identifier_end = blank == NO_BLANK ? prepared.size() : blank;
+        tokens.take(
+            std::string_view(prepared.data() + identifier_end, prepared.size() - identifier_end));
+
+        if (state.navaid_count < MAX_NAVAIDS) {
+            ++state.navaid_count;
+            navaid_entry& entry = state.navaid_table[state.navaid_count];
+            entry.airport = ident;
+            entry.label = tokens.label;
+            entry.frequency = tokens.frequency;
+            entry.type = tokens.type;
+        }
+        if (state.navaid_count > 0) state.navaid_top = 1;
+    }
+}
 
 } // namespace vostrel

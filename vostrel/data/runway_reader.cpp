@@ -1,7 +1,104 @@
+// The runway data file: one line per airport, its identifier, a field read
+// and ignored, the elevation, then up to twenty runway fields of up to six
+// sub-fields joined by underscores.
+#include "data/data_file.h"
+#include "data/data_line.h"
+#include "data/number_conversion.h"
 #include "data/readers.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
 
 namespace vostrel {
 
-void read_runway_data(text) {}
+namespace {
+
+constexpr std::size_t FIELDS_KEPT = 22; // field 1, the elevation, twenty runway fields
+constexpr std::size_t FIRST_RUNWAY_FIELD = 3;
+constexpr std::size_t SUB_FIELDS = 6;
+
+// Headings and courses are degrees that the display and the tuning cut to a
+// whole 32-bit number, so a value beyond that range is held at its bound.
+double degrees_of(std::string_view text) {
+    return std::clamp(to_decimal(text), double{std::numeric_limits<std::int32_t>::min()},
+                      double{std::numeric_limits<std::int32_t>::max()});
+}
+
+// The sub-fields of one runway field, numbered 1 to 6 as in the file. Sub-fields
+// 1, 3, 4 and 5 keep the value of the previous runway field of the line
+// unless this field gives them one; 2 and 6 start empty in every field.
+struct runway_sub_fields {
+    std::array<std::string_view, SUB_FIELDS + 1> value{};
+
+    void take(std::span<char> field) {
+        std::replace(field.begin(), field.end(), '_', ' ');
+        value[2] = {};
+        value[6] = {};
+        std::string_view rest(field.data(), field.size());
+        std::string_view sub_field;
+        for (std::size_t position = 1; take_field(rest, sub_field); ++position)
+            if (position <= SUB_FIELDS) value[position] = sub_field;
+    }
+
+    runway_entry entry() const {
+        runway_entry e;
+        e.designator = text(value[1]);
+        e.length = to_whole(value[4]);
+        e.label = text(value[2]);
+        e.frequency = text(value[5]);
+        e.heading = degrees_of(value[3]);
+        e.course = degrees_of(value[6]);
+        if (e.course == 0.0) e.course = e.heading;
+        return e;
+    }
+};
+
+// Fills the runway table and the header from the airport's line, whose
+// identifier ends at `blank`.
+void load_airport(std::string_view line, std::size_t blank, const text& ident) {
+    char buffer[LINE_PIECE_MAX];
+    const std::span<char> prepared = prepare_line(line, std::span<char, LINE_PIECE_MAX>(buffer));
+
+    // Fields 1 to 22 by position; positions the line does not reach stay empty.
+    std::array<std::span<char>, FIELDS_KEPT + 1> fields{};
+    std::string_view rest(prepared.data() + blank, prepared.size() - blank);
+    std::string_view field;
+    for (std::size_t position = 1; take_field(rest, field); ++position)
+        if (position <= FIELDS_KEPT)
+            fields[position] = prepared.subspan(
+                static_cast<std::size_t>(field.data() - prepared.data()), field.size());
+
+    state.runway_count = 0;
+    runway_sub_fields sub_fields;
+    for (std::size_t position = FIRST_RUNWAY_FIELD; position <= FIELDS_KEPT; ++position) {
+        if (fields[position].empty()) continue;
+        sub_fields.take(fields[position]);
+        if (state.runway_count >= MAX_RUNWAYS) continue;
+        ++state.runway_count;
+        state.runway_table[state.runway_count] = sub_fields.entry();
+    }
+    state.loaded_ident = ident;
+    state.airport_elevation = text(fields[2].data(), fields[2].size());
+    state.runway_top = 1;
+}
+
+} // namespace
+
+void read_runway_data(text ident) {
+    char path[SIM_ROOT_PATH_SIZE];
+    if (!compose_data_path(state.sim_root_path, RUNWAY_FILE_NAME, path)) return;
+    const data_file file(path);
+    if (!file.is_open()) return;
+    line_reader lines(file.get());
+    std::string_view line;
+    while (lines.next(line)) {
+        const std::size_t blank = first_blank(line);
+        if (blank == NO_BLANK || blank == 0 || !identifier_is(line, blank, ident)) continue;
+        // The first line of the airport is the only one used.
+        load_airport(line, blank, ident);
+        return;
+    }
+}
 
 } // namespace vostrel

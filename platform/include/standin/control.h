@@ -61,6 +61,12 @@ int installed_hooks();
 int live_directinput_objects();
 int live_keyboard_devices();
 
+// ----- C runtime
+// Files open_text_file opened and nobody closed yet. A scripted result for
+// "open_text_file read" makes the next read of a text file fail (-1) or
+// deliver at most that many bytes.
+int open_text_files();
+
 // ----- GDI+
 struct drawn_text {
     float x;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>
@@ -49,6 +50,17 @@ TEST_F(NativeHost, PlacesAndClicksFromTheSimRoot) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, std::vector<std::string>{"window_toggle 20759"});
     EXPECT_TRUE(r.err.empty());
+}
+
+TEST_F(NativeHost, TheDemoSessionRuns) {
+    host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
+    std::vector<std::string> out, err;
+    int status = host::run_script_file(
+        TEST_SESSIONS_DIR "/demo.session", platform,
+        [&](const std::string& l) { out.push_back(l); },
+        [&](const std::string& l) { err.push_back(l); });
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(std::find(out.begin(), out.end(), "window_toggle 20759"), out.end());
 }
 
 TEST_F(NativeHost, BareModuleNamesAndTheirBitmaps) {

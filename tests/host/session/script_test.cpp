@@ -63,7 +63,7 @@ TEST(Script, ErrorsNameTheFileAndLine) {
 }
 
 TEST(Script, AMissingScriptIsAnError) {
-    EXPECT_THROW(host::read_script("/nonexistent/none.session"), script_error);
+    EXPECT_THROW(host::read_script("/nonexistent/none.session", "none.session"), script_error);
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+// The Windows host's platform: real modules by LoadLibraryA, their bitmap
+// resources, DIB sections in memory DCs, the FS98MAIN window with its message
+// loop, and key presses through SendInput. Runs on Windows and under Wine.
+#pragma once
+
+#include "session/platform.h"
+
+#include <string>
+
+namespace host {
+
+// A path as Windows takes it: "/x/y" (Linux, as Wine shows it) becomes "Z:\x\y".
+std::string windows_path(const std::string& path);
+
+class windows_platform : public host_platform {
+public:
+    // `sim_root`: the build's simulator root (a Linux path is taken as Wine's drive Z:).
+    explicit windows_platform(std::string sim_root);
+    ~windows_platform() override;
+
+    void start(trace_sink trace) override;
+    std::string find_module_file(const std::string& spec, bool is_path,
+                                 const std::string& root) override;
+    module_binding load_module(const std::string& file) override;
+    void unload_module(const module_binding& module) override;
+    std::optional<PIXPOINT> bitmap_size(HMODULE module, ID32 resource_id) override;
+    rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
+    std::unique_ptr<surface> create_surface(PIXPOINT dim) override;
+    bool takes_pictures() const override { return true; }
+    std::string file_path(const std::string& path) override { return windows_path(path); }
+    std::string canonical_path(const std::string& path) override;
+    std::string current_directory() override;
+    void set_current_directory(const std::string& path) override;
+    std::string default_sim_root() override { return sim_root_; }
+    void key(const key_info& key, bool down) override;
+    void between_frames() override;
+
+    // Runs the message loop for at least `milliseconds`.
+    void pump_messages(unsigned milliseconds);
+
+private:
+    static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam,
+                                             LPARAM lparam);
+
+    std::string sim_root_;
+    trace_sink trace_;
+    HWND window_ = nullptr;
+};
+
+} // namespace host

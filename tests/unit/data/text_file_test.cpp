@@ -1,0 +1,130 @@
+// Data files as the module reads them: the path below the simulator root, the
+// C runtime's text mode, and the line pieces of at most 1498 characters.
+#include "data/data_file.h"
+#include "sim_root.h"
+
+#include <string>
+#include <vector>
+
+using namespace vostrel;
+
+namespace {
+
+class TextFile : public sim_root {
+protected:
+    // The lines of the file as the readers get them.
+    std::vector<std::string> lines_of(const std::string& bytes) {
+        write_file("lines.txt", bytes);
+        const std::string path = std::string(state.sim_root_path) + "\\vostrel\\lines.txt";
+        const data_file file(path.c_str());
+        EXPECT_TRUE(file.is_open());
+        EXPECT_EQ(standin::open_text_files(), 1);
+        std::vector<std::string> lines;
+        if (!file.is_open()) return lines;
+        line_reader reader(file.get());
+        std::string_view line;
+        while (reader.next(line))
+            lines.emplace_back(line);
+        return lines;
+    }
+};
+
+using lines = std::vector<std::string>;
+const std::string LONG(PIECE, 'x');
+
+struct text_case {
+    std::string bytes;
+    lines expected;
+};
+
+TEST_F(TextFile, LinesAreTheTextModeReadsOfAtMost1498Characters) {
+    const text_case cases[] = {
+        {"", {}},
+        {"AB", {"AB"}},
+        {"A\nB\n", {"A\n", "B\n"}},
+        {"A\r\nB\r\n", {"A\n", "B\n"}},
+        {"A\rB\r", {"A\rB\r"}},
+        {"A\r\r\nB", {"A\r\n", "B"}},
+        {"A\n\n", {"A\n", "\n"}},
+        {"A\n\x1A"
+         "B\n",
+         {"A\n"}},
+        {"A\r\x1A\n", {"A\r"}},
+        {"\x1A"
+         "A\n",
+         {}},
+        {"A\r", {"A\r"}},
+        {std::string("A\0B\nC\n", 6), {std::string("A\0B\n", 4), "C\n"}},
+        {"\xE9\xFF\n", {"\xE9\xFF\n"}},
+        {LONG + "\n", {LONG, "\n"}},
+        {LONG.substr(1) + "\n", {LONG.substr(1) + "\n"}},
+        // Text mode makes CR LF one character before the piece is cut.
+        {LONG.substr(1) + "\r\nB", {LONG.substr(1) + "\n", "B"}},
+        {LONG + LONG + "yz", {LONG, LONG, "yz"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lines_of(c.bytes), c.expected) << c.bytes.substr(0, 20);
+}
+
+TEST_F(TextFile, CarriageReturnLineFeedSplitAcrossReadsIsOneLineFeed) {
+    // Reads of three bytes put the CR of every line at the end of a read.
+    standin::script_result("open_text_file read", 3, 100);
+    EXPECT_EQ(lines_of("AB\r\nCD\r\nE\r\r\n"), (lines{"AB\n", "CD\n", "E\r\n"}));
+}
+
+TEST_F(TextFile, LargeFileReadsAsTheSameLinesInEveryBlock) {
+    // Lines of every length from 1 to 1600 with CR LF, so that line ends fall
+    // on every block boundary of the reads below the line reader.
+    std::string bytes;
+    lines expected;
+    for (std::size_t length = 1; length <= 1600; ++length) {
+        const std::string body(length, static_cast<char>('a' + length % 26));
+        bytes += body + "\r\n";
+        const std::string line = body + "\n";
+        for (std::size_t at = 0; at < line.size(); at += PIECE)
+            expected.push_back(line.substr(at, PIECE));
+    }
+    EXPECT_EQ(lines_of(bytes), expected);
+}
+
+TEST_F(TextFile, ReadErrorEndsTheFileAndDropsTheLineItCutShort) {
+    standin::script_result("open_text_file read", 6);
+    standin::script_result("open_text_file read", -1);
+    EXPECT_EQ(lines_of("AB\nCD\nEF\nGH\n"), (lines{"AB\n", "CD\n"}));
+    standin::script_result("open_text_file read", 5);
+    standin::script_result("open_text_file read", -1);
+    EXPECT_EQ(lines_of("AB\nCD\nEF\nGH\n"), (lines{"AB\n"}));
+}
+
+TEST_F(TextFile, MissingFileDoesNotOpen) {
+    const std::string path = std::string(state.sim_root_path) + "\\vostrel\\missing.txt";
+    const data_file file(path.c_str());
+    EXPECT_FALSE(file.is_open());
+    EXPECT_EQ(standin::open_text_files(), 0);
+}
+
+TEST(DataPath, RootAndFileNameMustFitTheBufferWithTheTerminator) {
+    char root[SIM_ROOT_PATH_SIZE] = {};
+    char path[SIM_ROOT_PATH_SIZE];
+
+    EXPECT_TRUE(compose_data_path(root, RUNWAY_FILE_NAME, path));
+    EXPECT_STREQ(path, "\\vostrel\\prwydata.txt");
+
+    std::string fits =
+        "C:\\" + std::string(SIM_ROOT_PATH_SIZE - 1 - NAVAID_FILE_NAME.size() - 3, 'F');
+    std::strcpy(root, fits.c_str());
+    EXPECT_TRUE(compose_data_path(root, NAVAID_FILE_NAME, path));
+    EXPECT_EQ(std::string(path), fits + "\\vostrel\\pnavdata.txt");
+    EXPECT_EQ(std::strlen(path), SIM_ROOT_PATH_SIZE - 1);
+
+    std::strcpy(root, (fits + "F").c_str());
+    EXPECT_FALSE(compose_data_path(root, NAVAID_FILE_NAME, path));
+    EXPECT_STREQ(path, "");
+
+    // A root that fills its buffer without a terminator is too long as well.
+    std::memset(root, 'F', sizeof root);
+    EXPECT_FALSE(compose_data_path(root, RUNWAY_FILE_NAME, path));
+    EXPECT_STREQ(path, "");
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+// The records of the real vostrel.gau, word by word, as the simulator reads
+// them from the loaded module: ImportTable, Linkage, the two gauge headers,
+// their elements and both mouse tables, and the bitmap resources. The
+// expected values are written out here from the module's published layout,
+// not taken from the module's own declarations.
+//
+//   vostrel_records_test PATH\vostrel.gau
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const std::string& what) {
+    if (!ok) {
+        ++failures;
+        std::printf("FAILED: %s\n", what.c_str());
+    }
+}
+
+using word = std::uint32_t;
+
+word at(const void* record, int index) {
+    word w;
+    std::memcpy(&w, static_cast<const char*>(record) + 4 * index, 4);
+    return w;
+}
+
+const void* pointer_at(const void* record, int index) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(at(record, index)));
+}
+
+void expect_word(const void* record, int index, word expected, const std::string& what) {
+    word got = at(record, index);
+    char text[256];
+    std::snprintf(text, sizeof text, "%s: word %d is 0x%lX, expected 0x%lX", what.c_str(), index,
+                  static_cast<unsigned long>(got), static_cast<unsigned long>(expected));
+    check(got == expected, text);
+}
+
+HMODULE module = nullptr;
+std::uintptr_t image_begin = 0, image_end = 0;
+
+bool in_module(const void* p) {
+    auto v = reinterpret_cast<std::uintptr_t>(p);
+    return v >= image_begin && v < image_end;
+}
+
+// An element: static image, no failure record, previous position and offset zero.
+void expect_static_image(const void* element, word resource, int x, int y, const void* gauge,
+                         word flags, const std::string& what) {
+    const word expected[15] = {0,
+                               resource,
+                               static_cast<word>(x),
+                               static_cast<word>(y),
+                               0,
+                               0,
+                               0,
+                               0,
+                               static_cast<word>(reinterpret_cast<std::uintptr_t>(gauge)),
+                               0,
+                               0,
+                               0,
+                               flags,
+                               0,
+                               0};
+    for (int i = 0; i < 15; ++i)
+        if (i != 10) expect_word(element, i, expected[i], what);
+}
+
+struct mouse_row {
+    word type;
+    int x, y, w, h;
+    int cursor;
+    word flags;
+    bool has_function;
+};
+
+// Returns the mouse functions found, in row order.
+void expect_mouse_table(const void* table, const mouse_row* rows, int count, const void** functions,
+                        const std::string& what) {
+    int f = 0;
+    for (int r = 0; r < count; ++r) {
+        const void* row = static_cast<const char*>(table) + 44 * r;
+        const std::string name = what + " row " + std::to_string(r + 1);
+        const mouse_row& e = rows[r];
+        const word words[9] = {e.type,
+                               static_cast<word>(e.x),
+                               static_cast<word>(e.y),
+                               static_cast<word>(e.w),
+                               static_cast<word>(e.h),
+                               static_cast<word>(e.cursor),
+                               0,
+                               e.flags,
+                               0};
+        for (int i = 0; i < 9; ++i)
+            expect_word(row, i, words[i], name);
+        const void* function = pointer_at(row, 9);
+        if (e.has_function) {
+            check(in_module(function), name + ": mouse function is not in the module");
+            functions[f++] = function;
+        } else {
+            check(function == nullptr, name + ": has a mouse function");
+        }
+        expect_word(row, 10, 0, name + " (extra data)");
+    }
+}
+
+void expect_bitmap(word id, int width, int height, int bits) {
+    const std::string what = "bitmap " + std::to_string(id);
+    HRSRC found = FindResourceExA(module, MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(id),
+                                  MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    check(found != nullptr, what + ": no bitmap of language 1033");
+    if (found == nullptr) return;
+    const auto* header =
+        static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, found)));
+    check(header->biWidth == width && header->biHeight == height,
+          what + ": size " + std::to_string(header->biWidth) + " x " +
+              std::to_string(header->biHeight));
+    check(header->biBitCount == bits, what + ": " + std::to_string(header->biBitCount) + " bits");
+    if (bits == 8) check(header->biClrUsed == 0 || header->biClrUsed == 256, what + ": palette");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::printf("usage: vostrel_records_test PATH\\vostrel.gau\n");
+        return 2;
+    }
+    module = LoadLibraryA(argv[1]);
+    if (module == nullptr) {
+        std::printf("FAILED: cannot load %s (error %lu)\n", argv[1], GetLastError());
+        return 1;
+    }
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(module);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(
+        reinterpret_cast<const char*>(module) + dos->e_lfanew);
+    image_begin = reinterpret_cast<std::uintptr_t>(module);
+    image_end = image_begin + nt->OptionalHeader.SizeOfImage;
+
+    const void* import_table = reinterpret_cast<const void*>(GetProcAddress(module, "ImportTable"));
+    const void* linkage = reinterpret_cast<const void*>(GetProcAddress(module, "Linkage"));
+    check(import_table != nullptr && linkage != nullptr, "exports ImportTable and Linkage");
+    if (import_table == nullptr || linkage == nullptr) return 1;
+
+    // ImportTable: (0xF, null), then the (0, null) end.
+    const word imports[4] = {0xF, 0, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        expect_word(import_table, i, imports[i], "ImportTable");
+
+    // Linkage: id, init, deinit, flags, status, version, V2, V2_OPEN, null.
+    expect_word(linkage, 0, 0x13, "Linkage module id");
+    check(in_module(pointer_at(linkage, 1)) && in_module(pointer_at(linkage, 2)) &&
+              at(linkage, 1) != at(linkage, 2),
+          "Linkage init and deinit routines");
+    expect_word(linkage, 3, 0, "Linkage flags");
+    expect_word(linkage, 4, 0, "Linkage status");
+    expect_word(linkage, 5, 0x800, "Linkage version");
+    expect_word(linkage, 8, 0, "Linkage gauge list end");
+    const void* v2 = pointer_at(linkage, 6);
+    const void* v2_open = pointer_at(linkage, 7);
+    check(in_module(v2) && in_module(v2_open), "Linkage gauge headers");
+    if (!in_module(v2) || !in_module(v2_open)) return 1;
+
+    // Gauge headers (27 words): version 800, name, element list, seven null
+    // routines, reserved, 312 / 0 mm, ..., mouse table (20), callback (21).
+    struct {
+        const void* header;
+        const char* name;
+    } gauges[] = {{v2, "V2"}, {v2_open, "V2_OPEN"}};
+    for (const auto& g : gauges) {
+        const std::string what = std::string("gauge header ") + g.name;
+        expect_word(g.header, 0, 800, what);
+        const char* name = static_cast<const char*>(pointer_at(g.header, 1));
+        check(in_module(name) && std::strcmp(name, g.name) == 0, what + ": name");
+        for (int i = 3; i <= 10; ++i)
+            expect_word(g.header, i, 0, what);
+        expect_word(g.header, 11, 312, what + " (size x)");
+        for (int i = 12; i <= 19; ++i)
+            expect_word(g.header, i, 0, what);
+        check(in_module(pointer_at(g.header, 20)), what + ": mouse table");
+        check(in_module(pointer_at(g.header, 21)), what + ": gauge callback");
+        for (int i = 22; i <= 26; ++i)
+            expect_word(g.header, i, 0, what);
+    }
+    check(at(v2, 21) != at(v2_open, 21), "the two gauges have their own callbacks");
+
+    // Elements.
+    const void* const* v2_elements = static_cast<const void* const*>(pointer_at(v2, 2));
+    const void* const* open_elements = static_cast<const void* const*>(pointer_at(v2_open, 2));
+    check(in_module(v2_elements) && v2_elements[1] == nullptr, "V2 element list: one, then null");
+    check(in_module(open_elements) && open_elements[1] == nullptr,
+          "V2_OPEN element list: one, then null");
+    const void* background = v2_elements[0];
+    expect_static_image(background, 9763, 0, 0, v2, 0x1, "v2_background");
+    const void* const* children = static_cast<const void* const*>(pointer_at(background, 10));
+    check(in_module(children) && children[1] == nullptr,
+          "v2_background child list: one, then null");
+    const void* screen = children[0];
+    expect_static_image(screen, 9764, 10, 10, v2, 0x24, "v2_screen");
+    expect_word(screen, 10, 0, "v2_screen child list");
+    expect_static_image(open_elements[0], 9765, 0, 0, v2_open, 0x0, "v2_open_image");
+    expect_word(open_elements[0], 10, 0, "v2_open_image child list");
+
+    // Mouse tables.
+    const mouse_row v2_rows[] = {
+        {1, 0, 0, 0, 0, -1, 0, false},          {1, 10, 135, 45, 15, -1, 0, false},
+        {2, 0, 0, 45, 15, 5, 0x20000000, true}, {3, 0, 0, 0, 0, -1, 0, false},
+        {1, 70, 135, 45, 15, -1, 0, false},     {2, 0, 0, 45, 55, 5, 0x20000000, true},
+        {3, 0, 0, 0, 0, -1, 0, false},          {1, 124, 135, 45, 15, -1, 0, false},
+        {2, 0, 0, 45, 55, 5, 0x20000000, true}, {3, 0, 0, 0, 0, -1, 0, false},
+        {1, 180, 135, 45, 15, -1, 0, false},    {2, 0, 0, 45, 55, 5, 0x20000000, true},
+        {3, 0, 0, 0, 0, -1, 0, false},          {1, 240, 135, 45, 15, -1, 0, false},
+        {2, 0, 0, 45, 55, 5, 0x20000000, true}, {3, 0, 0, 0, 0, -1, 0, false},
+        {1, 130, 160, 45, 15, -1, 0, false},    {2, 0, 0, 45, 55, 5, 0x20000000, true},
+        {3, 0, 0, 0, 0, -1, 0, false},          {3, 0, 0, 0, 0, -1, 0, false},
+        {0, 0, 0, 0, 0, -1, 0, false},
+    };
+    const mouse_row open_rows[] = {
+        {1, 0, 0, 0, 0, -1, 0, false},
+        {2, 0, 0, 80, 25, 5, 0x20000000, true},
+        {3, 0, 0, 0, 0, -1, 0, false},
+        {0, 0, 0, 0, 0, -1, 0, false},
+    };
+    const void* functions[7] = {};
+    expect_mouse_table(pointer_at(v2, 20), v2_rows, 21, functions, "V2 mouse table");
+    expect_mouse_table(pointer_at(v2_open, 20), open_rows, 4, functions + 6, "V2_OPEN mouse table");
+    for (int i = 0; i < 7; ++i)
+        for (int j = i + 1; j < 7; ++j)
+            check(functions[i] != functions[j], "mouse functions " + std::to_string(i + 1) +
+                                                    " and " + std::to_string(j + 1) + " differ");
+
+    // Bitmaps, language 1033.
+    expect_bitmap(9763, 304, 180, 8);
+    expect_bitmap(9764, 288, 119, 24);
+    expect_bitmap(9765, 90, 25, 24);
+
+    FreeLibrary(module);
+    if (failures == 0) std::printf("vostrel.gau records: all as expected\n");
+    return failures == 0 ? 0 : 1;
+}
