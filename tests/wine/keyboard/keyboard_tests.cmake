@@ -36,8 +36,13 @@ function(keyboard_session_tests prefix host_command)
     COMMAND ${run} "^key_event " ${here}/navaid_pilot.expected ${host_command} ${out}/navaid_pilot.session)
   add_test(NAME ${prefix}.keyboard.hook_withholds_keys_while_s_is_held
     COMMAND ${run} "^sim_key 0x(4[B-F]|50)$" ${here}/hook.expected ${host_command} ${out}/hook.session)
+  # The pilot session of sessions/ on the build's root and its sample data.
+  add_test(NAME ${prefix}.keyboard.pilot_session_tunes_from_the_sample_data
+    COMMAND ${run} "^key_event " ${here}/pilot.expected ${host_command}
+      ${PROJECT_SOURCE_DIR}/sessions/pilot.session)
   set_tests_properties(${prefix}.keyboard.typed_airport_tunes_a_runway
     ${prefix}.keyboard.typed_airport_tunes_a_vor_and_an_ndb
     ${prefix}.keyboard.hook_withholds_keys_while_s_is_held
+    ${prefix}.keyboard.pilot_session_tunes_from_the_sample_data
     PROPERTIES TIMEOUT 300 ENVIRONMENT GAUGE_HOST_BUILD=${PROJECT_BINARY_DIR})
 endfunction()
