@@ -27,7 +27,7 @@ function(keyboard_session_tests prefix host_command)
   endif()
 
   set(run ${here}/run_filtered.sh)
-  foreach(session runway_pilot navaid_pilot hook)
+  foreach(session runway_pilot navaid_pilot hook left_on)
     configure_file(${here}/${session}.session ${out}/${session}.session COPYONLY)
   endforeach()
   add_test(NAME ${prefix}.keyboard.typed_airport_tunes_a_runway
@@ -36,6 +36,8 @@ function(keyboard_session_tests prefix host_command)
     COMMAND ${run} "^key_event " ${here}/navaid_pilot.expected ${host_command} ${out}/navaid_pilot.session)
   add_test(NAME ${prefix}.keyboard.hook_withholds_keys_while_s_is_held
     COMMAND ${run} "^sim_key 0x(4[B-F]|50)$" ${here}/hook.expected ${host_command} ${out}/hook.session)
+  add_test(NAME ${prefix}.keyboard.disconnect_ends_a_capture_left_on
+    COMMAND ${run} "^sim_key 0x4B$" ${here}/left_on.expected ${host_command} ${out}/left_on.session)
   # The pilot session of sessions/ on the build's root and its sample data.
   add_test(NAME ${prefix}.keyboard.pilot_session_tunes_from_the_sample_data
     COMMAND ${run} "^key_event " ${here}/pilot.expected ${host_command}
@@ -43,6 +45,7 @@ function(keyboard_session_tests prefix host_command)
   set_tests_properties(${prefix}.keyboard.typed_airport_tunes_a_runway
     ${prefix}.keyboard.typed_airport_tunes_a_vor_and_an_ndb
     ${prefix}.keyboard.hook_withholds_keys_while_s_is_held
+    ${prefix}.keyboard.disconnect_ends_a_capture_left_on
     ${prefix}.keyboard.pilot_session_tunes_from_the_sample_data
     PROPERTIES TIMEOUT 300 ENVIRONMENT GAUGE_HOST_BUILD=${PROJECT_BINARY_DIR})
 endfunction()
