@@ -276,7 +276,6 @@ void simulator::callback(gauge_instance& gauge, PANEL_SERVICE code) {
 // Version 800: pre-install (2), the host installs the element lists,
 // pre-initialise (4), connect to the window (14).
 // Version 610: query, install with the module as resource module, initialise.
-// The simulator root is the current directory meanwhile.
 void simulator::place(const std::string& name, const std::string& root) {
     if (is_placed(name)) throw usage_error("gauge '" + name + "' is already placed");
     const module_binding* module = nullptr;
@@ -292,7 +291,17 @@ void simulator::place(const std::string& name, const std::string& root) {
     gauge->name = name;
     gauge_instance& g = *gauges_.emplace_back(std::move(gauge));
 
-    const std::string saved = platform_.current_directory();
+    // The root is the current directory while the gauge is placed, and only then.
+    struct directory_guard {
+        host_platform& platform;
+        std::string saved;
+        ~directory_guard() {
+            try {
+                if (!saved.empty()) platform.set_current_directory(saved);
+            } catch (...) {
+            }
+        }
+    } guard{platform_, root.empty() ? std::string() : platform_.current_directory()};
     if (!root.empty()) platform_.set_current_directory(root);
     if (g.is_610()) {
         serving s(serving_, &g);
@@ -307,7 +316,6 @@ void simulator::place(const std::string& name, const std::string& root) {
         callback(g, PANEL_SERVICE_PRE_INITIALIZE);
         callback(g, PANEL_SERVICE_CONNECT_TO_WINDOW);
     }
-    if (!root.empty() && !saved.empty()) platform_.set_current_directory(saved);
 }
 
 // Version 800: disconnect (15), pre-kill (12), the host frees the element
