@@ -117,18 +117,13 @@ void native_platform::set_virtual_key(std::uint8_t vk, bool down) {
     standin::set_key_state(vk, static_cast<SHORT>((down ? 0x8000 : 0) | (k.toggled ? 1 : 0)));
 }
 
+// As on Windows: DirectInput sees the key at once; the thread's keyboard
+// hooks see its message before GetKeyState does, and GetKeyState follows the
+// message whether a hook withheld it or not.
 void native_platform::key(const key_info& key, bool down) {
-    const bool repeat = down && keys_[key.virtual_key].down;
-    set_virtual_key(key.virtual_key, down);
-    if (std::uint8_t generic = generic_modifier(key.virtual_key)) {
-        // The generic key is down while either of its two keys is.
-        std::uint8_t left = static_cast<std::uint8_t>(key.virtual_key & ~1u);
-        set_virtual_key(generic,
-                        keys_[left].down || keys_[static_cast<std::uint8_t>(left | 1)].down);
-    }
     standin::set_scan_code_down(key.scan_code, down);
 
-    // The key message as the simulator's thread retrieves it, hooks first.
+    const bool repeat = down && keys_[key.virtual_key].down;
     auto lparam =
         static_cast<LPARAM>(1 | key.hardware_scan() << 16 | (key.extended() ? 1 << 24 : 0));
     if (keys_[0x12].down) lparam |= 1 << 29; // Alt held: the context bit
@@ -136,6 +131,14 @@ void native_platform::key(const key_info& key, bool down) {
     if (!down) lparam |= static_cast<LPARAM>(1u << 31);
     bool reached = standin::deliver_key_message(key.message_key, lparam);
     if (down && reached) trace_(sim_key_line(key.message_key));
+
+    set_virtual_key(key.virtual_key, down);
+    if (std::uint8_t generic = generic_modifier(key.virtual_key)) {
+        // The generic key is down while either of its two keys is.
+        auto left = static_cast<std::uint8_t>(key.virtual_key & ~1u);
+        set_virtual_key(generic,
+                        keys_[left].down || keys_[static_cast<std::uint8_t>(left | 1)].down);
+    }
 }
 
 void native_platform::begin_draw() {
