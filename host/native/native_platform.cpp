@@ -5,9 +5,13 @@
 #include "session/trace.h"
 #include "standin/control.h"
 
+#include "bmp_decoder.h"
+
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +95,22 @@ std::optional<PIXPOINT> native_platform::bitmap_size(HMODULE module, ID32 resour
     return read_bmp_size(b->second);
 }
 
+rgb_image native_platform::bitmap_picture(HMODULE module, ID32 resource_id) {
+    auto m = bitmaps_.find(module);
+    if (m == bitmaps_.end()) return {};
+    auto b = m->second.find(resource_id);
+    if (b == m->second.end()) return {};
+    std::ifstream in(b->second, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    const render::decoded_bitmap decoded = render::decode_bmp(bytes);
+    if (!decoded.ok()) return {};
+    rgb_image picture{decoded.image.width(), decoded.image.height(), {}};
+    for (const render::rgb& c : decoded.image.pixels())
+        picture.rgb.insert(picture.rgb.end(), {c.r, c.g, c.b});
+    return picture;
+}
+
 std::unique_ptr<surface> native_platform::create_surface(PIXPOINT) {
     return std::make_unique<standin_surface>();
 }
@@ -117,18 +137,13 @@ void native_platform::set_virtual_key(std::uint8_t vk, bool down) {
     standin::set_key_state(vk, static_cast<SHORT>((down ? 0x8000 : 0) | (k.toggled ? 1 : 0)));
 }
 
+// As on Windows: DirectInput sees the key at once; the thread's keyboard
+// hooks see its message before GetKeyState does, and GetKeyState follows the
+// message whether a hook withheld it or not.
 void native_platform::key(const key_info& key, bool down) {
-    const bool repeat = down && keys_[key.virtual_key].down;
-    set_virtual_key(key.virtual_key, down);
-    if (std::uint8_t generic = generic_modifier(key.virtual_key)) {
-        // The generic key is down while either of its two keys is.
-        std::uint8_t left = static_cast<std::uint8_t>(key.virtual_key & ~1u);
-        set_virtual_key(generic,
-                        keys_[left].down || keys_[static_cast<std::uint8_t>(left | 1)].down);
-    }
     standin::set_scan_code_down(key.scan_code, down);
 
-    // The key message as the simulator's thread retrieves it, hooks first.
+    const bool repeat = down && keys_[key.virtual_key].down;
     auto lparam =
         static_cast<LPARAM>(1 | key.hardware_scan() << 16 | (key.extended() ? 1 << 24 : 0));
     if (keys_[0x12].down) lparam |= 1 << 29; // Alt held: the context bit
@@ -136,6 +151,14 @@ void native_platform::key(const key_info& key, bool down) {
     if (!down) lparam |= static_cast<LPARAM>(1u << 31);
     bool reached = standin::deliver_key_message(key.message_key, lparam);
     if (down && reached) trace_(sim_key_line(key.message_key));
+
+    set_virtual_key(key.virtual_key, down);
+    if (std::uint8_t generic = generic_modifier(key.virtual_key)) {
+        // The generic key is down while either of its two keys is.
+        auto left = static_cast<std::uint8_t>(key.virtual_key & ~1u);
+        set_virtual_key(generic,
+                        keys_[left].down || keys_[static_cast<std::uint8_t>(left | 1)].down);
+    }
 }
 
 void native_platform::begin_draw() {

@@ -194,8 +194,7 @@ void simulator::log(std::string entry) {
 }
 
 double simulator::var_value(ID32 id) const {
-    auto it = vars_.find(id);
-    return it == vars_.end() ? 0.0 : it->second;
+    return aircraft_.variable(id);
 }
 
 const module_binding& simulator::attach(module_binding module) {
@@ -277,7 +276,6 @@ void simulator::callback(gauge_instance& gauge, PANEL_SERVICE code) {
 // Version 800: pre-install (2), the host installs the element lists,
 // pre-initialise (4), connect to the window (14).
 // Version 610: query, install with the module as resource module, initialise.
-// The simulator root is the current directory meanwhile.
 void simulator::place(const std::string& name, const std::string& root) {
     if (is_placed(name)) throw usage_error("gauge '" + name + "' is already placed");
     const module_binding* module = nullptr;
@@ -293,7 +291,17 @@ void simulator::place(const std::string& name, const std::string& root) {
     gauge->name = name;
     gauge_instance& g = *gauges_.emplace_back(std::move(gauge));
 
-    const std::string saved = platform_.current_directory();
+    // The root is the current directory while the gauge is placed, and only then.
+    struct directory_guard {
+        host_platform& platform;
+        std::string saved;
+        ~directory_guard() {
+            try {
+                if (!saved.empty()) platform.set_current_directory(saved);
+            } catch (...) {
+            }
+        }
+    } guard{platform_, root.empty() ? std::string() : platform_.current_directory()};
     if (!root.empty()) platform_.set_current_directory(root);
     if (g.is_610()) {
         serving s(serving_, &g);
@@ -308,7 +316,6 @@ void simulator::place(const std::string& name, const std::string& root) {
         callback(g, PANEL_SERVICE_PRE_INITIALIZE);
         callback(g, PANEL_SERVICE_CONNECT_TO_WINDOW);
     }
-    if (!root.empty() && !saved.empty()) platform_.set_current_directory(saved);
 }
 
 // Version 800: disconnect (15), pre-kill (12), the host frees the element
@@ -364,17 +371,19 @@ void simulator::frame() {
     }
 }
 
+const MOUSERECT* gauge_instance::clickable_list(PIXPOINT& size) const {
+    if (is_610()) {
+        size = mouse_size;
+        return mouse_registered ? mouse_list : nullptr;
+    }
+    size = this->size();
+    return header->mouse_rect;
+}
+
 void simulator::click(const std::string& name, PIXPOINT point) {
     gauge_instance& g = require(name);
-    const MOUSERECT* list = nullptr;
     PIXPOINT size{};
-    if (g.is_610()) {
-        if (g.mouse_registered) list = g.mouse_list;
-        size = g.mouse_size;
-    } else {
-        list = g.header->mouse_rect;
-        size = g.size();
-    }
+    const MOUSERECT* list = g.clickable_list(size);
     std::optional<mouse_hit> hit = hit_test(list, size, point);
     if (!hit) return;
     const MOUSERECT& r = list[hit->index];
@@ -388,7 +397,7 @@ void simulator::click(const std::string& name, PIXPOINT point) {
 }
 
 void simulator::set_var(ID32 id, double value) {
-    vars_[id] = value;
+    aircraft_.set_variable(id, value);
 }
 
 std::vector<std::string> simulator::show(const std::string& name) {
@@ -574,6 +583,7 @@ BOOL simulator::panel_window_toggle(UINT32 window_id) {
 BOOL simulator::trigger_key_event(ID32 event_id, UINT32 value) {
     log("trigger_key_event " + std::to_string(event_id) + " " + std::to_string(value));
     trace_(key_event_line(event_id, value));
+    aircraft_.trigger_key_event(event_id, value);
     return TRUE;
 }
 
@@ -587,9 +597,14 @@ void simulator::reserved_service(int slot) {
 }
 
 rgb_image gauge_picture(gauge_instance& gauge, host_platform& platform);
+rgb_image gauge_areas_picture(gauge_instance& gauge, host_platform& platform);
 
 rgb_image simulator::picture(const std::string& name) {
     return gauge_picture(require(name), platform_);
+}
+
+rgb_image simulator::areas_picture(const std::string& name) {
+    return gauge_areas_picture(require(name), platform_);
 }
 
 } // namespace host

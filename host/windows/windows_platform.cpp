@@ -13,6 +13,8 @@ windows_platform* the_platform = nullptr;
 trace_sink* window_trace = nullptr;
 
 constexpr const char* SIM_WINDOW_CLASS = "FS98MAIN";
+// How long a key press may take to reach the thread before the host goes on.
+constexpr DWORD KEY_WAIT_MS = 2000;
 
 std::string last_error_text() {
     DWORD code = GetLastError();
@@ -254,8 +256,9 @@ void windows_platform::set_current_directory(const std::string& path) {
 }
 
 // A real key press: SendInput with the virtual key and the scan code, then
-// the message loop, where the thread's keyboard hooks see the message and
-// DirectInput's state follows.
+// the message loop until the thread has retrieved the key's message (its
+// GetKeyState follows, also when a hook withheld the message), so the
+// thread's keyboard hooks have seen it and DirectInput's state has followed.
 void windows_platform::key(const key_info& key, bool down) {
     if (GetForegroundWindow() != window_) SetForegroundWindow(window_);
     INPUT input{};
@@ -264,7 +267,12 @@ void windows_platform::key(const key_info& key, bool down) {
     input.ki.wScan = key.hardware_scan();
     input.ki.dwFlags = (key.extended() ? KEYEVENTF_EXTENDEDKEY : 0) | (down ? 0 : KEYEVENTF_KEYUP);
     SendInput(1, &input, sizeof input);
-    pump_messages(30);
+    const DWORD start = GetTickCount();
+    const bool want_down = down;
+    while (((GetKeyState(key.virtual_key) & 0x8000) != 0) != want_down &&
+           GetTickCount() - start < KEY_WAIT_MS)
+        pump_messages(2);
+    pump_messages(10);
 }
 
 } // namespace host

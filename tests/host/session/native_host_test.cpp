@@ -63,6 +63,24 @@ TEST_F(NativeHost, TheDemoSessionRuns) {
     EXPECT_NE(std::find(out.begin(), out.end(), "window_toggle 20759"), out.end());
 }
 
+// The sessions the Windows host runs under Wine give the same trace here.
+TEST_F(NativeHost, TheSameTraceAsTheWindowsHost) {
+    for (const char* name : {"v2_open", "keys", "capture_keys"}) {
+        standin::reset();
+        const std::string base = std::string(TEST_WINE_SESSIONS_DIR) + "/" + name;
+        host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
+        std::vector<std::string> out, expected;
+        int status = host::run_script_file(
+            base + ".session", platform, [&](const std::string& l) { out.push_back(l); },
+            [](const std::string&) {});
+        std::ifstream in(base + ".expected");
+        for (std::string line; std::getline(in, line);)
+            expected.push_back(line);
+        EXPECT_EQ(status, 0) << name;
+        EXPECT_EQ(out, expected) << name;
+    }
+}
+
 TEST_F(NativeHost, BareModuleNamesAndTheirBitmaps) {
     // Without a root a bare name is the build's module; the background's
     // bitmap size (from the module's resource script) bounds the clicks.
@@ -115,11 +133,12 @@ TEST_F(NativeHost, KeysReachTheWindowThroughTheHooks) {
         platform.key(*host::find_key(name), false);
     };
     press("K");       // reaches the window
-    press("S");       // withheld, and leaves S toggled
-    press("K");       // still withheld
-    press("S");       // toggled off again; this press itself was withheld
+    press("S");       // reaches it too: the hook sees the key state before this message
+    press("K");       // withheld: S is toggled now
+    press("S");       // withheld; leaves S untoggled
     press("NUMPAD1"); // reaches it
-    EXPECT_EQ(out, (std::vector<std::string>{"sim_key 0x4B", "sim_key 0x61"}));
+    EXPECT_EQ(out, (std::vector<std::string>{"sim_key 0x4B", "sim_key 0x53", "sim_key 0x61"}));
+    EXPECT_EQ(GetKeyState('S'), 0);
 
     platform.key(*host::find_key("RSHIFT"), true);
     EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0x8000);

@@ -4,6 +4,8 @@
 // shows at once. Its bitmaps are the display module's, under other ids.
 #include "panel.h"
 
+#include <cstring>
+
 extern "C" {
 IMPORT_TABLE ImportTable = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
 }
@@ -117,8 +119,20 @@ void PANEL_API install(HMODULE resources) {
     panels()->mouse_list_install(mouse, &header, &background.image_data.final_image->dim);
     panels()->mouse_list_register(mouse, &header);
 }
+// As the display module finds itself: by the current directory (the
+// simulator root while the gauge is placed), "\GAUGES\" and its file
+// name. Event 61 reports whether that names this very module.
 void PANEL_API initialize() {
     panels()->element_list_initialize(&background.header);
+    char path[MAX_PATH + 32] = {};
+    DWORD n = GetCurrentDirectoryA(MAX_PATH, path);
+    HMODULE self = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&header), &self);
+    bool found = n > 0 && n < MAX_PATH &&
+                 GetModuleHandleA(std::strcat(path, "\\GAUGES\\fixture610.gau")) == self;
+    panels()->trigger_key_event(61, found ? 1 : 0);
 }
 // With variable 60 at 1.0, each update also reports the needle's image width.
 void PANEL_API update() {
