@@ -63,7 +63,12 @@ TEST(Script, ErrorsNameTheFileAndLine) {
 }
 
 TEST(Script, AMissingScriptIsAnError) {
-    EXPECT_THROW(host::read_script("/nonexistent/none.session", "none.session"), script_error);
+    try {
+        host::read_script("/nonexistent/none.session", "none.session");
+        ADD_FAILURE() << "read a script that is not there";
+    } catch (const script_error& e) {
+        EXPECT_EQ(e.text(), "none.session: cannot read the script");
+    }
 }
 
 } // namespace
