@@ -120,6 +120,9 @@ private:
     std::vector<std::string> service_log_;
 };
 
+// The picture `snap` writes for a placed gauge (snapshot.cpp).
+rgb_image gauge_picture(gauge_instance& gauge, host_platform& platform);
+
 // The panel-services table the host hands every module: each slot forwards
 // to simulator::current(); every reserved slot records its call.
 PANELS* services_table();
