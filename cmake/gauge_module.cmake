@@ -1,10 +1,17 @@
-# gauge_module(NAME SOURCES_TARGET DEF_FILE RC_FILE BITMAP_SET)
+# gauge_module(NAME SOURCES_TARGET DEF_FILE RC_FILE BITMAP_SET [FILE_NAME FILE])
 #
-# Windows: a PE32 DLL named NAME.gau with the exports of DEF_FILE and the
+# Windows: a PE32 DLL named FILE.gau with the exports of DEF_FILE and the
 # resources of RC_FILE, whose bitmaps tools/make_bitmaps.py draws at build
-# time. Elsewhere: NAME.so against the platform stand-in, for the native host,
-# with BASENAME.resources/ (the resource script and its bitmaps) beside it.
+# time. Elsewhere: FILE.so against the platform stand-in, for the native host,
+# with FILE.resources/ (the resource script and its bitmaps) beside it.
+# FILE is the target's NAME unless that name is one CMake keeps for itself
+# (test.gau's target cannot be called "test").
 function(gauge_module name objects def_file rc_file bitmap_set)
+  cmake_parse_arguments(PARSE_ARGV 5 gauge "" "FILE_NAME" "")
+  set(file_name ${name})
+  if(gauge_FILE_NAME)
+    set(file_name ${gauge_FILE_NAME})
+  endif()
   if(GAUGES_WINDOWS)
     set(bitmap_dir ${CMAKE_CURRENT_BINARY_DIR}/bitmaps)
     set(stamp ${bitmap_dir}/${bitmap_set}.stamp)
@@ -20,30 +27,27 @@ function(gauge_module name objects def_file rc_file bitmap_set)
     set_source_files_properties(${rc_file} PROPERTIES OBJECT_DEPENDS ${stamp})
     target_include_directories(${name} PRIVATE ${bitmap_dir})
     target_link_libraries(${name} PRIVATE ${objects} ${GAUGES_STATIC_RUNTIME})
-    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".gau" OUTPUT_NAME ${name}
+    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".gau" OUTPUT_NAME ${file_name}
       RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/modules)
   else()
-    # No PE resources here: BASENAME.resources/ beside the module holds the
-    # resource script (as BASENAME.rc) and the bitmaps it names, for the
-    # native host.
-    set(bitmap_dir ${CMAKE_CURRENT_BINARY_DIR}/bitmaps)
-    set(stamp ${bitmap_dir}/${bitmap_set}.stamp)
+    # No PE resources here: FILE.resources/ beside the module holds the
+    # resource script and the bitmaps it names, for the native host.
+    set(resource_dir ${PROJECT_BINARY_DIR}/modules/${file_name}.resources)
+    get_filename_component(rc_name ${rc_file} NAME)
+    set(stamp ${resource_dir}/${bitmap_set}.stamp)
     add_custom_command(
       OUTPUT ${stamp}
-      COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py ${bitmap_set} ${bitmap_dir}
+      COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py ${bitmap_set} ${resource_dir}
+      COMMAND ${CMAKE_COMMAND} -E copy ${rc_file} ${resource_dir}/${file_name}.rc
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-      DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py
+      DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py ${rc_file}
       COMMENT "Drawing the ${bitmap_set} bitmaps")
     add_custom_target(${name}_bitmaps DEPENDS ${stamp})
     add_library(${name} SHARED)
     add_dependencies(${name} ${name}_bitmaps)
     target_link_libraries(${name} PRIVATE ${objects} standin)
-    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
+    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so" OUTPUT_NAME ${file_name}
       LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/modules)
-    set(resources $<TARGET_FILE_DIR:${name}>/$<TARGET_FILE_BASE_NAME:${name}>.resources)
-    add_custom_command(TARGET ${name} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${bitmap_dir} ${resources}
-      COMMAND ${CMAKE_COMMAND} -E copy ${rc_file} ${resources}/$<TARGET_FILE_BASE_NAME:${name}>.rc)
   endif()
 endfunction()
 

@@ -93,6 +93,7 @@ ELEMENT_NEEDLE hydraulic_needle = {
      IMAGE_USE_TRANSPARENCY | IMAGE_USE_ERASE | IMAGE_NO_STATIC_BLENDING,
      0,
      0},
+    // hydraulic_pressure_var: only the id; the panel services refresh the value.
     {HYDRAULIC_PRESSURE_VAR_ID, nullptr, TYPE_BOOL, 0.0, 0.0},
     hydraulic_needle_cb,
     {0, 0, 0},

@@ -292,9 +292,15 @@ def dial_point(cx, cy, r, degrees):
     return cx + r * math.cos(a), cy - r * math.sin(a)
 
 
+# Where the needle points for the values 0, 4096, ... 20480: the points on
+# the dial that the module's nonlinearity table names, so every figure sits
+# where the needle shows its value.
+DIAL_MARK_POINTS = ((31, 150), (53, 81), (117, 39), (193, 41), (250, 88), (269, 150))
+
+
 def hydraulic_background():
     """302 x 302: a dark round dial on black; marks 0 to 5 over the upper
-    half from the left (180 degrees) through the top to the right (0)."""
+    half from the left side through the top to the right side."""
     c = Canvas(302, 302, (0, 0, 0))
     cx = cy = 151
     c.disc(cx, cy, 148, DIAL_RIM)
@@ -302,14 +308,14 @@ def hydraulic_background():
     # Red arcs near both ends of the scale.
     c.ring(cx, cy, 137, 142, DIAL_RED, 162.0, 180.0)
     c.ring(cx, cy, 137, 142, DIAL_RED, 0.0, 18.0)
-    for mark in range(6):
-        deg = 180.0 - 36.0 * mark
+    angles = [math.degrees(math.atan2(cy - y, x - cx)) % 360.0 for x, y in DIAL_MARK_POINTS]
+    for mark, deg in enumerate(angles):
         x0, y0 = dial_point(cx, cy, 136, deg)
         x1, y1 = dial_point(cx, cy, 118, deg)
         c.line(x0, y0, x1, y1, DIAL_MARK, 4)
         if mark < 5:
             for minor in (1, 2, 3):
-                d = deg - 9.0 * minor
+                d = deg + (angles[mark + 1] - deg) * minor / 4.0
                 mx0, my0 = dial_point(cx, cy, 136, d)
                 mx1, my1 = dial_point(cx, cy, 127, d)
                 c.line(mx0, my0, mx1, my1, DIAL_MARK, 2)

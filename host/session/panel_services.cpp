@@ -186,6 +186,7 @@ BOOL simulator::panel_window_toggle(UINT32 window_id) {
 BOOL simulator::trigger_key_event(ID32 event_id, UINT32 value) {
     log("trigger_key_event " + std::to_string(event_id) + " " + std::to_string(value));
     trace_(key_event_line(event_id, value));
+    aircraft_.trigger_key_event(event_id, value);
     return TRUE;
 }
 

@@ -68,8 +68,12 @@ private:
         else if (n == "show") {
             for (const std::string& line : sim_.show(c.args[0]))
                 out_(line);
-        } else if (n == "snap")
+        } else if (n == "snap" || n == "snap-areas")
             snap(c);
+        else if (n == "show-radios") {
+            for (const std::string& line : sim_.radio_lines())
+                out_(line);
+        }
     }
 
     void frames(int count) {
@@ -128,7 +132,8 @@ private:
             snap_noted_ = true;
             return;
         }
-        rgb_image picture = sim_.picture(c.args[0]);
+        rgb_image picture =
+            c.name == "snap-areas" ? sim_.areas_picture(c.args[0]) : sim_.picture(c.args[0]);
         if (picture.empty()) c.fail("gauge '" + c.args[0] + "' has no picture to write");
         std::string path = resolve_path(c.folder, c.args[1]);
         std::error_code ignored;

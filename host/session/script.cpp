@@ -21,12 +21,20 @@ struct command_shape {
 };
 
 constexpr command_shape shapes[] = {
-    {"root", 0, 1, "root [PATH]"},      {"load", 1, 1, "load MODULE"},
-    {"place", 1, 1, "place GAUGE"},     {"remove", 1, 1, "remove GAUGE"},
-    {"click", 3, 3, "click GAUGE X Y"}, {"down", 1, SIZE_MAX, "down KEY..."},
-    {"up", 1, SIZE_MAX, "up KEY..."},   {"type", 1, 1, "type TEXT"},
-    {"frame", 0, 1, "frame [N]"},       {"var", 2, 2, "var ID VALUE"},
-    {"show", 1, 1, "show GAUGE"},       {"snap", 2, 2, "snap GAUGE FILE"},
+    {"root", 0, 1, "root [PATH]"},
+    {"load", 1, 1, "load MODULE"},
+    {"place", 1, 1, "place GAUGE"},
+    {"remove", 1, 1, "remove GAUGE"},
+    {"click", 3, 3, "click GAUGE X Y"},
+    {"down", 1, SIZE_MAX, "down KEY..."},
+    {"up", 1, SIZE_MAX, "up KEY..."},
+    {"type", 1, 1, "type TEXT"},
+    {"frame", 0, 1, "frame [N]"},
+    {"var", 2, 2, "var ID VALUE"},
+    {"show", 1, 1, "show GAUGE"},
+    {"snap", 2, 2, "snap GAUGE FILE"},
+    {"snap-areas", 2, 2, "snap-areas GAUGE FILE"},
+    {"show-radios", 0, 0, "show-radios"},
 };
 
 const command_shape* shape_of(const std::string& name) {

@@ -48,8 +48,7 @@ void simulator::log(std::string entry) {
 }
 
 double simulator::var_value(ID32 id) const {
-    auto it = vars_.find(id);
-    return it == vars_.end() ? 0.0 : it->second;
+    return aircraft_.variable(id);
 }
 
 const module_binding& simulator::attach(module_binding module) {
@@ -226,17 +225,19 @@ void simulator::frame() {
     }
 }
 
+const MOUSERECT* gauge_instance::clickable_list(PIXPOINT& size) const {
+    if (is_610()) {
+        size = mouse_size;
+        return mouse_registered ? mouse_list : nullptr;
+    }
+    size = this->size();
+    return header->mouse_rect;
+}
+
 void simulator::click(const std::string& name, PIXPOINT point) {
     gauge_instance& g = require(name);
-    const MOUSERECT* list = nullptr;
     PIXPOINT size{};
-    if (g.is_610()) {
-        if (g.mouse_registered) list = g.mouse_list;
-        size = g.mouse_size;
-    } else {
-        list = g.header->mouse_rect;
-        size = g.size();
-    }
+    const MOUSERECT* list = g.clickable_list(size);
     std::optional<mouse_hit> hit = hit_test(list, size, point);
     if (!hit) return;
     const MOUSERECT& r = list[hit->index];
@@ -250,7 +251,7 @@ void simulator::click(const std::string& name, PIXPOINT point) {
 }
 
 void simulator::set_var(ID32 id, double value) {
-    vars_[id] = value;
+    aircraft_.set_variable(id, value);
 }
 
 std::vector<std::string> simulator::show(const std::string& name) {
@@ -273,6 +274,10 @@ void simulator::shutdown() {
 
 rgb_image simulator::picture(const std::string& name) {
     return gauge_picture(require(name), platform_);
+}
+
+rgb_image simulator::areas_picture(const std::string& name) {
+    return gauge_areas_picture(require(name), platform_);
 }
 
 } // namespace host

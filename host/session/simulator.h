@@ -4,6 +4,7 @@
 // that `var` sets. Shared by both hosts; the platform does the rest.
 #pragma once
 
+#include "session/aircraft.h"
 #include "session/platform.h"
 
 #include <deque>
@@ -48,6 +49,9 @@ struct gauge_instance {
 
     bool is_610() const { return header->gauge_header_version == GAUGE_HEADER_VERSION_FS610; }
     installed_image* image_of(const ELEMENT_HEADER* element);
+    // The mouse list clicks go to (null when none is registered) and the size
+    // in pixels its top level covers.
+    const MOUSERECT* clickable_list(PIXPOINT& size) const;
     // The gauge's size in pixels: its first element's image.
     PIXPOINT size() const;
 };
@@ -70,6 +74,10 @@ public:
     void set_var(ID32 id, double value);
     std::vector<std::string> show(const std::string& gauge);
     rgb_image picture(const std::string& gauge);
+    // The picture with every mouse area outlined and labelled.
+    rgb_image areas_picture(const std::string& gauge);
+    // The radios as the aircraft holds them, decoded.
+    std::vector<std::string> radio_lines() const { return aircraft_.radio_lines(); }
     // Removes every gauge, deinitialises and unloads every module.
     void shutdown();
 
@@ -115,13 +123,14 @@ private:
     std::deque<module_binding> modules_;                  // stable addresses
     std::vector<std::unique_ptr<gauge_instance>> gauges_; // placement order
     gauge_instance* serving_ = nullptr;                   // the gauge whose routine is running
-    std::map<ID32, double> vars_;
+    aircraft aircraft_; // the module variables and what the key events set
     std::set<UINT32> open_windows_;
     std::vector<std::string> service_log_;
 };
 
-// The picture `snap` writes for a placed gauge (snapshot.cpp).
+// The pictures `snap` and `snap-areas` write for a placed gauge (snapshot.cpp).
 rgb_image gauge_picture(gauge_instance& gauge, host_platform& platform);
+rgb_image gauge_areas_picture(gauge_instance& gauge, host_platform& platform);
 
 // The panel-services table the host hands every module: each slot forwards
 // to simulator::current(); every reserved slot records its call.

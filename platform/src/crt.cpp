@@ -25,21 +25,31 @@ std::size_t translate(text_stream& s, char* data, std::size_t length) {
         s.ended = true;
     }
     std::size_t out = 0;
-    for (std::size_t in = 0; in < length; ++in) {
-        const char c = data[in];
-        if (c == '\r') {
-            if (in + 1 < length) {
-                if (data[in + 1] == '\n') continue;
-            } else if (!s.ended) {
-                const int next = std::getc(s.raw);
-                if (next == '\n') {
-                    data[out++] = '\n';
-                    continue;
-                }
-                if (next != EOF) std::ungetc(next, s.raw);
-            }
+    std::size_t in = 0;
+    while (in < length) {
+        // Everything up to the next CR stays as it is.
+        const void* cr = std::memchr(data + in, '\r', length - in);
+        const std::size_t stop =
+            cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : length;
+        std::memmove(data + out, data + in, stop - in);
+        out += stop - in;
+        in = stop;
+        if (cr == nullptr) break;
+        ++in;
+        if (in < length) {
+            // CR LF: the LF goes with the next stretch.
+            if (data[in] != '\n') data[out++] = '\r';
+            continue;
         }
-        data[out++] = c;
+        if (!s.ended) {
+            const int next = std::getc(s.raw);
+            if (next == '\n') {
+                data[out++] = '\n';
+                continue;
+            }
+            if (next != EOF) std::ungetc(next, s.raw);
+        }
+        data[out++] = '\r';
     }
     return out;
 }

@@ -1,19 +1,10 @@
 #include "display/row_texts.h"
 
-#include <cmath>
+#include "tuning/tuning.h"
+
 #include <cstdio>
-#include <limits>
 
 namespace vostrel {
-
-std::int32_t shown_degrees(double course) {
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(course)) return 0;
-    if (course <= lowest) return std::numeric_limits<std::int32_t>::min();
-    if (course >= highest) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(course); // in range: cuts toward zero
-}
 
 // The precisions take the first characters of each value; snprintf cuts the
 // whole text to the buffer.
@@ -21,7 +12,7 @@ line_text runway_row(const runway_entry& entry) {
     line_text row{};
     std::snprintf(row.data(), row.size(), "%-3.3s %3.3s %-6.6s %03d %6d", entry.designator.c_str(),
                   entry.label.c_str(), entry.frequency.c_str(),
-                  static_cast<int>(shown_degrees(entry.course)), static_cast<int>(entry.length));
+                  static_cast<int>(course_degrees(entry.course)), static_cast<int>(entry.length));
     return row;
 }
 

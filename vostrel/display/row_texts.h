@@ -13,12 +13,9 @@ namespace vostrel {
 // A line's text: at most 34 characters and the terminating zero.
 using line_text = std::array<char, LINE_BUFFER_BYTES>;
 
-// A course as the whole number of degrees the row shows: cut toward zero.
-// Values that are not a number give 0; infinite values and values beyond the
-// 32-bit range give the nearest end of that range.
-std::int32_t shown_degrees(double course);
-
-// "%-3s %3s %-6s %03d %6d": designator, label, frequency, course, length.
+// "%-3s %3s %-6s %03d %6d": designator, label, frequency, course, length. The
+// course is shown as tuning sends it (course_degrees): a course that is not
+// finite or does not fit 32 bits shows 000.
 line_text runway_row(const runway_entry& entry);
 // "%-3s %-10s %-3s %-s ": airport, label, type, frequency.
 line_text navaid_row(const navaid_entry& entry);

@@ -7,6 +7,7 @@ captions, byte-identical output, and refusal of damaged input.
 import importlib.machinery
 import importlib.util
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -154,6 +155,17 @@ class Sheet(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("bad.png", result.stderr)
         self.assertFalse(os.path.exists(out))
+
+
+class Font(unittest.TestCase):
+    def test_same_glyphs_as_the_hosts_label_font(self):
+        source = os.path.join(os.path.dirname(TOOL), "..", "host", "render", "bitmap_font.cpp")
+        with open(source) as f:
+            text = f.read()
+        glyphs = {}
+        for ch, rows in re.findall(r"\{'(\\?.)', \{((?:\"[ #]{5}\",? ?){7})\}\}", text):
+            glyphs[ch.replace("\\", "")] = re.findall(r'"([ #]{5})"', rows)
+        self.assertEqual(glyphs, cs.FONT)
 
 
 if __name__ == "__main__":

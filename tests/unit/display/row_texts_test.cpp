@@ -33,10 +33,12 @@ TEST(RowTexts, RunwayRows) {
         // Courses no integer conversion can take, and the longest numbers:
         // the row keeps its beginning within its 34 characters.
         {{"09", 7000, "X1", "110.30", 0, nan}, "09   X1 110.30 000   7000"},
-        {{"09", 7000, "X1", "110.30", 0, inf}, "09   X1 110.30 2147483647   7000"},
-        {{"09", 7000, "X1", "110.30", 0, 1e300}, "09   X1 110.30 2147483647   7000"},
-        {{"09", int_min, "X1", "110.30", 0, -inf}, "09   X1 110.30 -2147483648 -214748"},
+        {{"09", 7000, "X1", "110.30", 0, inf}, "09   X1 110.30 000   7000"},
+        {{"09", 7000, "X1", "110.30", 0, 1e300}, "09   X1 110.30 000   7000"},
+        {{"09", int_min, "X1", "110.30", 0, -inf}, "09   X1 110.30 000 -2147483648"},
         {{"09", int_min, "X1", "110.30", 0, -2147483648.9}, "09   X1 110.30 -2147483648 -214748"},
+        {{"09", int_min, "X1", "110.30", 0, -2147483649.0}, "09   X1 110.30 000 -2147483648"},
+        {{"09", 7000, "X1", "110.30", 0, 2147483647.9}, "09   X1 110.30 2147483647   7000"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.row);
@@ -44,23 +46,6 @@ TEST(RowTexts, RunwayRows) {
         EXPECT_EQ(shown(row), r.row);
         EXPECT_EQ(row.back(), '\0');
     }
-}
-
-TEST(RowTexts, WholeDegreesCutTowardZeroWithinTheIntegerRange) {
-    const struct {
-        double course;
-        std::int32_t degrees;
-    } cases[] = {{92.9, 92},
-                 {-92.9, -92},
-                 {2147483647.9, 2147483647},
-                 {2147483648.0, 2147483647},
-                 {-2147483648.9, -2147483647 - 1},
-                 {-2147483649.0, -2147483647 - 1},
-                 {std::numeric_limits<double>::quiet_NaN(), 0},
-                 {-std::numeric_limits<double>::infinity(), -2147483647 - 1},
-                 {std::numeric_limits<double>::denorm_min(), 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(shown_degrees(c.course), c.degrees) << c.course;
 }
 
 TEST(RowTexts, NavaidRowsHeadersAndInputLine) {
@@ -79,7 +64,7 @@ TEST(RowTexts, NavaidRowsHeadersAndInputLine) {
 
 TEST_F(Display, TextsAreCutToWhatTheirConversionCanShow) {
     state.runway_table[1] = {"09", std::numeric_limits<std::int32_t>::min(), "X1", "110.30", 0,
-                             -1e12};
+                             -2147483648.0};
     state.runway_count = 1;
     state.loaded_ident = "ABCDEFGH";
     state.airport_elevation = "1234567";

@@ -1,13 +1,14 @@
-// PNG output: signature, header, chunk checksums, and pixel rows that come
+// PNG output of the hosts' pictures: signature, header, chunk checksums, and pixel rows that come
 // back exactly, also across the stored blocks' 65535-byte limit.
-#include "png_writer.h"
+#include "session/picture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
-using namespace render;
+using namespace host;
 
 namespace {
 
@@ -70,12 +71,11 @@ std::vector<std::uint8_t> unstore(const std::vector<std::uint8_t>& z) {
 }
 
 rgb_image pattern(int w, int h) {
-    rgb_image p(w, h);
+    rgb_image p{w, h, {}};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            p.set(x, y,
-                  {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                   static_cast<std::uint8_t>(x * 7 + y * 13)});
+            p.rgb.insert(p.rgb.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                       static_cast<std::uint8_t>(x * 7 + y * 13)});
     return p;
 }
 
@@ -100,21 +100,23 @@ TEST(PngWriter, RowsComeBackExactly) {
         for (int y = 0; y < h; ++y) {
             const std::size_t row = static_cast<std::size_t>(y) * (1 + 3 * w);
             EXPECT_EQ(raw[row], 0);
-            for (int x = 0; x < w; ++x) {
-                const rgb c = picture.at(x, y);
-                ASSERT_EQ((rgb{raw[row + 1 + 3 * x], raw[row + 2 + 3 * x], raw[row + 3 + 3 * x]}),
-                          c);
-            }
+            const std::size_t from = static_cast<std::size_t>(y) * 3 * w;
+            ASSERT_TRUE(std::equal(raw.begin() + row + 1, raw.begin() + row + 1 + 3 * w,
+                                   picture.rgb.begin() + from))
+                << "row " << y;
         }
     }
 }
 
-TEST(PngWriter, EmptyPictureWritesNoFile) {
-    EXPECT_TRUE(encode_png(rgb_image{}).empty());
-    const std::string path = ::testing::TempDir() + "empty.png";
-    std::remove(path.c_str());
-    EXPECT_FALSE(write_png(path, rgb_image{}));
-    EXPECT_EQ(std::fopen(path.c_str(), "rb"), nullptr);
+TEST(PngWriter, EmptyOrInconsistentPictureWritesNoFile) {
+    const std::string path = ::testing::TempDir() + "refused.png";
+    rgb_image short_pixels = pattern(4, 4);
+    short_pixels.rgb.resize(20);
+    for (const rgb_image& bad : {rgb_image{}, rgb_image{0, 5, {}}, short_pixels}) {
+        std::remove(path.c_str());
+        EXPECT_FALSE(write_png(path, bad));
+        EXPECT_EQ(std::fopen(path.c_str(), "rb"), nullptr);
+    }
 }
 
 TEST(PngWriter, WritesTheEncodedBytesOrReportsFailure) {

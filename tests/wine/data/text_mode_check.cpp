@@ -1,0 +1,139 @@
+// Runs under Wine against the real C runtime: the line pieces the readers
+// see of files with CR LF, lone CRs and Ctrl-Z, the same as the native
+// stand-in hands them out (tests/unit/data), and both readers on a CR LF
+// file whose line break falls on the 1498-character boundary. Exits 1 with
+// the differences listed on standard output.
+#include "data/data_file.h"
+#include "data/readers.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace vostrel;
+
+namespace {
+
+constexpr std::size_t PIECE = 1498;
+int failures = 0;
+std::string data_folder;
+
+void fail(const std::string& what) {
+    std::printf("FAIL: %s\n", what.c_str());
+    ++failures;
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return fail("cannot write " + path);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+    const std::string path = data_folder + "\\lines.txt";
+    write_file(path, bytes);
+    std::vector<std::string> lines;
+    const data_file file(path.c_str());
+    if (!file.is_open()) {
+        fail("cannot open " + path);
+        return lines;
+    }
+    line_reader reader(file.get());
+    std::string_view line;
+    while (reader.next(line))
+        lines.emplace_back(line);
+    return lines;
+}
+
+std::string shown(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) {
+        out += "[";
+        for (char c : l.substr(0, 30)) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, c >= 32 && c < 127 ? "%c" : "\\x%02X",
+                          static_cast<unsigned char>(c));
+            out += escaped;
+        }
+        out += l.size() > 30 ? "... " + std::to_string(l.size()) + "]" : "]";
+    }
+    return out;
+}
+
+void check_lines(const std::string& bytes, const std::vector<std::string>& expected) {
+    const auto got = lines_of(bytes);
+    if (got != expected) fail("lines " + shown(got) + ", expected " + shown(expected));
+}
+
+void check_line_pieces() {
+    const std::string LONG(PIECE, 'x');
+    check_lines("", {});
+    check_lines("AB", {"AB"});
+    check_lines("A\r\nB\r\n", {"A\n", "B\n"});
+    check_lines("A\rB\r", {"A\rB\r"});
+    check_lines("A\r\r\nB", {"A\r\n", "B"});
+    check_lines("A\n\x1A"
+                "B\n",
+                {"A\n"});
+    check_lines("A\r\x1A\n", {"A\r"});
+    check_lines("\x1A"
+                "A\n",
+                {});
+    check_lines("A\r", {"A\r"});
+    check_lines(std::string("A\0B\nC\n", 6), {std::string("A\0B\n", 4), "C\n"});
+    check_lines("\xE9\xFF\n", {"\xE9\xFF\n"});
+    check_lines(LONG + "\n", {LONG, "\n"});
+    check_lines(LONG.substr(1) + "\r\nB", {LONG.substr(1) + "\n", "B"});
+    check_lines(LONG + LONG + "yz", {LONG, LONG, "yz"});
+
+    // CR LF on every boundary of the runtime's buffers.
+    std::string bytes;
+    std::vector<std::string> expected;
+    for (std::size_t length = 1; length <= 1600; ++length) {
+        const std::string body(length, static_cast<char>('a' + length % 26));
+        bytes += body + "\r\n";
+        const std::string line = body + "\n";
+        for (std::size_t at = 0; at < line.size(); at += PIECE)
+            expected.push_back(line.substr(at, PIECE));
+    }
+    if (lines_of(bytes) != expected) fail("CR LF on buffer boundaries");
+}
+
+void check_readers() {
+    write_file(data_folder + "\\prwydata.txt",
+               "KAAA 0 1 09\r\nkxyz 0 13 09_X1_094_7000_110.30_092 27\r\nKBBB 0 1 09\r\n\x1A"
+               "KBBB 0 2 18\r\n");
+    read_runway_data("KXYZ");
+    if (state.runway_count != 2 || state.airport_elevation != "13" ||
+        state.runway_table[2].frequency != "110.30" || state.runway_table[2].course != 94.0)
+        fail("runway reader on a CR LF file");
+    read_runway_data("KBBB");
+    if (state.airport_elevation != "1") fail("runway reader: Ctrl-Z ends the file");
+
+    const std::string first = "KXYZ AAA VOR 113.10" + std::string(PIECE - 20, ' ');
+    write_file(data_folder + "\\pnavdata.txt", first + "\r\nKABC B NDB 1\r\n BBB NDB 320\r\n");
+    read_navaid_data("KXYZ");
+    if (state.navaid_count != 1 || state.navaid_table[1].frequency != "113.10")
+        fail("navaid reader: CR LF on the piece boundary is one line break (count " +
+             std::to_string(state.navaid_count) + ")");
+}
+
+} // namespace
+
+int main() {
+    char directory[MAX_PATH];
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, directory);
+    if (length == 0 || length >= MAX_PATH - 40) return std::printf("FAIL: current directory\n"), 1;
+    const std::string root = std::string(directory) + "\\data-check-root";
+    data_folder = root + "\\vostrel";
+    CreateDirectoryA(root.c_str(), nullptr);
+    CreateDirectoryA(data_folder.c_str(), nullptr);
+    std::strcpy(state.sim_root_path, root.c_str());
+
+    check_line_pieces();
+    check_readers();
+    if (failures == 0) std::printf("text mode and readers: all checks passed\n");
+    return failures == 0 ? 0 : 1;
+}
