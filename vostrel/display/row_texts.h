@@ -14,7 +14,7 @@ namespace vostrel {
 using line_text = std::array<char, LINE_BUFFER_BYTES>;
 
 // "%-3s %3s %-6s %03d %6d": designator, label, frequency, course, length. The
-// course is shown as tuning sends it (course_degrees): a course that is not
+// course is shown as tuning sends it (whole_degrees): a course that is not
 // finite or does not fit 32 bits shows 000.
 line_text runway_row(const runway_entry& entry);
 // "%-3s %-10s %-3s %-s ": airport, label, type, frequency.

@@ -2,6 +2,11 @@
 // only the navaid page does: the kind of tuning by the entry's type.
 #include "display_fixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace display_test {
 namespace {
 
@@ -186,6 +191,76 @@ TEST_F(Display, EachPageKeepsItsOwnWindowAndSharesTheTypedIdentifier) {
     pass();
     EXPECT_EQ(highlighted_line(), 2);
     EXPECT_EQ(list_lines()[0]->text.rfind("R2 ", 0), 0u);
+}
+
+// A simulator root with the two data files, for the pages' loads.
+class DisplayWithData : public Display {
+protected:
+    void SetUp() override {
+        Display::SetUp();
+        root_ = std::filesystem::temp_directory_path() /
+                ("display-pages-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "vostrel");
+        std::ofstream(root_ / "vostrel" / "prwydata.txt")
+            << "KXYZ 0 13 09_X1_094_7000_110.30_092 27\n"
+               "KABC 0 250 01_L_010_3000_108.10_010 19 05 23 14 32\n";
+        std::ofstream(root_ / "vostrel" / "pnavdata.txt") << "KXYZ AAA VOR 113.10\n"
+                                                             "KXYZ BBB NDB 320\n";
+        const std::string windows_root = standin::windows_path_of(root_.string());
+        std::snprintf(state.sim_root_path, sizeof state.sim_root_path, "%s", windows_root.c_str());
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    void confirm(const char* ident) {
+        state.typed_ident = ident;
+        state.enter_request = 1;
+        standin::clear_texts_drawn();
+        pass();
+    }
+
+    std::filesystem::path root_;
+};
+
+TEST_F(DisplayWithData, ALoadDrawsTheNewListInThePassThatConfirmsIt) {
+    confirm("KABC");
+    EXPECT_EQ(state.runway_count, 6);
+    EXPECT_EQ(texts()[0], "APT: KABC - Elev:250");
+    EXPECT_EQ(list_lines()[0]->text, "01    L 108.10 010   3000");
+
+    // Down twice and mark: then another airport replaces list, cursor and mark.
+    state.down_request = 1;
+    pass();
+    state.down_request = 1;
+    state.enter_request = 1;
+    pass();
+    EXPECT_EQ(highlighted_line(), 3);
+    confirm("KXYZ");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"APT: KXYZ - Elev:13", "09   X1 110.30 092   7000",
+                                                 "27      110.30 094   7000", "", "", "> "}));
+    EXPECT_EQ(state.runway_cursor_line, 1);
+    EXPECT_EQ(highlighted_line(), 0);
+    EXPECT_EQ(state.tuning_request, TUNE_RUNWAY_ILS); // from the mark before, not from the load
+}
+
+TEST_F(DisplayWithData, AnAirportNotInTheFilesKeepsTheRunwaysAndEmptiesTheNavaids) {
+    confirm("KXYZ");
+    state.current_page = PAGE_NAVAID;
+    confirm("KXYZ");
+    EXPECT_EQ(state.navaid_count, 2);
+    EXPECT_EQ(list_lines()[1]->text, "KXY BBB        NDB 320 ");
+
+    confirm("KNONE");
+    EXPECT_EQ(state.navaid_count, 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"NAV:", "> "}));
+
+    state.current_page = PAGE_AIRPORT;
+    state.runway_cursor_line = 2;
+    state.runway_tuned_line = 2;
+    confirm("KNONE");
+    EXPECT_EQ(texts()[0], "APT: KXYZ - Elev:13");
+    EXPECT_EQ(list_lines()[1]->text, "27      110.30 094   7000");
+    EXPECT_EQ(state.runway_cursor_line, 1);
+    EXPECT_EQ(highlighted_line(), 0);
 }
 
 } // namespace

@@ -17,6 +17,13 @@ namespace {
 
 std::vector<UINT32> toggled_windows;
 BOOL toggle_result = TRUE;
+// Each key event with the length of the stand-in's call log when it came.
+std::vector<std::pair<ID32, std::size_t>> key_events;
+
+BOOL PANEL_API record_key_event(ID32 id, UINT32) {
+    key_events.emplace_back(id, standin::calls().size());
+    return TRUE;
+}
 
 BOOL PANEL_API record_window_toggle(UINT32 id) {
     toggled_windows.push_back(id);
@@ -30,6 +37,8 @@ protected:
         state = gauge_state{};
         services = PANELS{};
         services.panel_window_toggle = record_window_toggle;
+        services.trigger_key_event = record_key_event;
+        key_events.clear();
         ImportTable.panels.pointer = &services;
         toggled_windows.clear();
         toggle_result = TRUE;
@@ -148,6 +157,49 @@ TEST_F(Frame, TheScreenIsFlaggedAsRedrawnAlsoWhenNothingWasDrawn) {
     v2_screen.header.image_flags |= IMAGE_ON_SCREEN;
     v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
     EXPECT_EQ(v2_screen.header.image_flags, IMAGE_USE_BRIGHT | IMAGE_CREATE_DIBSECTION);
+    EXPECT_EQ(standin::live_gdiplus_objects(), 0);
+}
+
+// A pass tunes what the previous pass asked for, then polls the keyboard,
+// then draws; the request the page places now waits for the next pass.
+TEST_F(Frame, ADrawPassTunesThenPollsThenDraws) {
+    standin::create_window("FS98MAIN");
+    IMAGE screen_image{};
+    screen_image.dim = {288, 119};
+    v2_screen.hdc = standin::create_device_context();
+    v2_screen.image_data.final_image = &screen_image;
+    v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+    mouse_capture_toggle(nullptr, MOUSE_LEFTSINGLE);
+    ASSERT_EQ(state.capture_active, 1);
+
+    state.runway_count = 1;
+    state.runway_table[1] = runway_entry{"09", 7000, "X1", "110.30", 94.0, 92.0};
+    state.runway_tuned_line = 1;
+    state.tuning_request = TUNE_RUNWAY_ILS;
+    const std::size_t start = standin::calls().size();
+    v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
+
+    const auto names = standin::call_names();
+    auto first = [&](const std::string& name) {
+        for (std::size_t i = start; i < names.size(); ++i)
+            if (names[i] == name) return i;
+        return names.size();
+    };
+    ASSERT_EQ(key_events.size(), 2u);
+    EXPECT_EQ(key_events[0].second, start); // before anything else of the pass
+    EXPECT_LT(first("IDirectInputDevice8A::GetDeviceState"), first("GdipAlloc"));
+    EXPECT_LT(first("GdipAlloc"), names.size());
+    EXPECT_EQ(state.tuning_request, 0);
+
+    // Enter with nothing typed marks the cursor's line: tuned in the next pass.
+    mouse_capture_toggle(nullptr, MOUSE_LEFTSINGLE);
+    state.runway_tuned_line = NO_LINE;
+    mouse_enter(nullptr, MOUSE_LEFTSINGLE);
+    v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
+    EXPECT_EQ(state.tuning_request, TUNE_RUNWAY_ILS);
+    EXPECT_EQ(key_events.size(), 2u);
+    v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
+    EXPECT_EQ(key_events.size(), 4u);
     EXPECT_EQ(standin::live_gdiplus_objects(), 0);
 }
 
