@@ -5,9 +5,13 @@
 #include "session/trace.h"
 #include "standin/control.h"
 
+#include "bmp_decoder.h"
+
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +93,22 @@ std::optional<PIXPOINT> native_platform::bitmap_size(HMODULE module, ID32 resour
     auto b = m->second.find(resource_id);
     if (b == m->second.end()) return std::nullopt;
     return read_bmp_size(b->second);
+}
+
+rgb_image native_platform::bitmap_picture(HMODULE module, ID32 resource_id) {
+    auto m = bitmaps_.find(module);
+    if (m == bitmaps_.end()) return {};
+    auto b = m->second.find(resource_id);
+    if (b == m->second.end()) return {};
+    std::ifstream in(b->second, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    const render::decoded_bitmap decoded = render::decode_bmp(bytes);
+    if (!decoded.ok()) return {};
+    rgb_image picture{decoded.image.width(), decoded.image.height(), {}};
+    for (const render::rgb& c : decoded.image.pixels())
+        picture.rgb.insert(picture.rgb.end(), {c.r, c.g, c.b});
+    return picture;
 }
 
 std::unique_ptr<surface> native_platform::create_surface(PIXPOINT) {

@@ -22,8 +22,11 @@ public:
     module_binding load_module(const std::string& file) override;
     void unload_module(const module_binding& module) override;
     std::optional<PIXPOINT> bitmap_size(HMODULE module, ID32 resource_id) override;
+    // Decoded from the .bmp file beside the module. The stand-in's DIB
+    // sections hold no pixels, so a picture shows their bitmaps instead.
+    rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
     std::unique_ptr<surface> create_surface(PIXPOINT dim) override;
-    bool takes_pictures() const override { return false; }
+    bool takes_pictures() const override { return true; }
     std::string canonical_path(const std::string& path) override;
     std::string current_directory() override;
     void set_current_directory(const std::string& path) override;

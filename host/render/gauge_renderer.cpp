@@ -15,6 +15,12 @@ struct box {
     int h = 0;
 };
 
+// A box handed to children stays where its arithmetic cannot overflow.
+int bounded(long long v) {
+    constexpr long long LIMIT = 1 << 24;
+    return static_cast<int>(std::clamp(v, -LIMIT, LIMIT));
+}
+
 class tree_painter {
 public:
     tree_painter(rgb_image& canvas, const gauge_sources& sources)
@@ -61,12 +67,18 @@ private:
         return (element.image_flags & IMAGE_USE_TRANSPARENCY) != 0;
     }
 
-    void blit(const rgb_image& picture, int x, int y, bool keyed) {
-        for (int sy = 0; sy < picture.height(); ++sy) {
-            for (int sx = 0; sx < picture.width(); ++sx) {
-                const rgb c = picture.at(sx, sy);
+    // Positions come from a module's records: the arithmetic is done in 64
+    // bits and clipped to the canvas, so that no position can overflow.
+    void blit(const rgb_image& picture, long long x, long long y, bool keyed) {
+        const long long sx0 = std::max(0LL, -x);
+        const long long sy0 = std::max(0LL, -y);
+        const long long sx1 = std::min<long long>(picture.width(), canvas_.width() - x);
+        const long long sy1 = std::min<long long>(picture.height(), canvas_.height() - y);
+        for (long long sy = sy0; sy < sy1; ++sy) {
+            for (long long sx = sx0; sx < sx1; ++sx) {
+                const rgb c = picture.at(static_cast<int>(sx), static_cast<int>(sy));
                 if (keyed && c == TRANSPARENT_BLACK) continue;
-                canvas_.set(x + sx, y + sy, c);
+                canvas_.set(static_cast<int>(x + sx), static_cast<int>(y + sy), c);
             }
         }
     }
@@ -90,12 +102,12 @@ private:
         const auto travel = [](long long room) {
             return static_cast<int>(std::clamp<long long>(room, 0, MAX_TRAVEL));
         };
-        const int x =
-            header.position.x + moving_offset(v.x, element.x.min, element.x.max, travel(room_x));
-        const int y =
-            header.position.y + moving_offset(v.y, element.y.min, element.y.max, travel(room_y));
+        const long long x = static_cast<long long>(header.position.x) +
+                            moving_offset(v.x, element.x.min, element.x.max, travel(room_x));
+        const long long y = static_cast<long long>(header.position.y) +
+                            moving_offset(v.y, element.y.min, element.y.max, travel(room_y));
         blit(*picture, x, y, transparent(header));
-        return {x, y, picture->width(), picture->height()};
+        return {bounded(x), bounded(y), picture->width(), picture->height()};
     }
 
     // Inverse mapping: every canvas pixel the turned bitmap can cover looks up
@@ -116,19 +128,28 @@ private:
         const double reach = std::hypot(std::max(ox, picture->width() - 1 - ox),
                                         std::max(oy, picture->height() - 1 - oy)) +
                              1;
-        const int x0 = std::max(0, static_cast<int>(std::floor(px - reach)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(py - reach)));
-        const int x1 = std::min(canvas_.width() - 1, static_cast<int>(std::ceil(px + reach)));
-        const int y1 = std::min(canvas_.height() - 1, static_cast<int>(std::ceil(py + reach)));
+        // The square it can cover, clipped to the canvas before any conversion to int.
+        const auto first = [](double v) { return static_cast<int>(std::fmax(0.0, std::floor(v))); };
+        const auto last = [](double v, int size) {
+            return static_cast<int>(std::fmin(size - 1.0, std::ceil(v)));
+        };
+        const int x0 = first(px - reach);
+        const int y0 = first(py - reach);
+        const int x1 = last(px + reach, canvas_.width());
+        const int y1 = last(py + reach, canvas_.height());
         const bool keyed = transparent(header);
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 const double dx = x - px;
                 const double dy = y - py;
-                const long sx = std::lround(c * dx + s * dy + ox);
-                const long sy = std::lround(-s * dx + c * dy + oy);
-                if (sx < 0 || sy < 0 || sx >= picture->width() || sy >= picture->height()) continue;
-                const rgb colour = picture->at(static_cast<int>(sx), static_cast<int>(sy));
+                const double fx = c * dx + s * dy + ox;
+                const double fy = -s * dx + c * dy + oy;
+                // Inside the bitmap once rounded to the nearest pixel.
+                if (!(fx > -0.5 && fy > -0.5 && fx < picture->width() - 0.5 &&
+                      fy < picture->height() - 0.5))
+                    continue;
+                const rgb colour = picture->at(static_cast<int>(std::lround(fx)),
+                                               static_cast<int>(std::lround(fy)));
                 if (keyed && colour == TRANSPARENT_BLACK) continue;
                 canvas_.set(x, y, colour);
             }

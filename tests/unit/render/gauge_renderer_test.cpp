@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -228,3 +229,32 @@ TEST(GaugeRenderer, LoopingElementListsEnd) {
 }
 
 } // namespace
+
+TEST(GaugeRenderer, PositionsAtTheEndsOfTheRangeDrawNothingAndDoNotOverflow) {
+    // Run under UBSan as well: no position or offset may overflow on its way.
+    constexpr int BIG = std::numeric_limits<int>::max();
+    constexpr int SMALL = std::numeric_limits<int>::min();
+    fixture f;
+    f.bitmaps[1] = rgb_image(6, 6, RED);
+    f.bitmaps[2] = rgb_image(4, 4, GREEN);
+    ELEMENT_STATIC_IMAGE far_right{}, far_left{}, background{};
+    far_right.header = header(ELEMENT_TYPE_STATIC_IMAGE, 2, {BIG - 1, BIG}, 0);
+    far_left.header = header(ELEMENT_TYPE_STATIC_IMAGE, 2, {SMALL, SMALL + 1}, 0);
+    ELEMENT_MOVING_IMAGE moving{};
+    moving.header = header(ELEMENT_TYPE_MOVING_IMAGE, 2, {BIG, BIG}, 0);
+    moving.x.max = moving.y.max = 1.0;
+    ELEMENT_NEEDLE needle{};
+    needle.header = header(ELEMENT_TYPE_NEEDLE, 2, {BIG, SMALL}, 0);
+    needle.header.offset = {SMALL, BIG}; // the bitmap 2^32 pixels away on both axes
+    ELEMENT_HEADER* children[] = {&far_right.header, &far_left.header, &moving.header,
+                                  &needle.header, nullptr};
+    background.header = header(ELEMENT_TYPE_STATIC_IMAGE, 1, {0, 0}, 0, children);
+    ELEMENT_HEADER* list[] = {&background.header, nullptr};
+    f.values[&moving.header] = {0.0, 1.0, 1.0};
+
+    const rgb_image picture = render_gauge(list, f.sources());
+    ASSERT_EQ(picture.width(), 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(picture.at(x, y), RED) << x << "," << y;
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the demo as tools/demo does, without building, from the session copy
+# in the current folder, and checks what it printed (lines of demo.contains,
+# among them the decoded radios) and its contact sheet: a PNG that holds
+# every step's picture.
+#
+#   check_demo.sh REPO HERE
+set -uo pipefail
+repo=$1 here=$2
+rm -rf out/demo
+output=$("$repo/tools/demo" --no-build sessions/demo.session 2>&1)
+status=$?
+failed=0
+[ "$status" -eq 0 ] || { echo "tools/demo exited with $status"; failed=1; }
+while IFS= read -r line; do
+  grep -qxF -- "$line" <<<"$output" || { echo "the demo did not print: $line"; failed=1; }
+done <"$here/demo.contains"
+python3 - "$repo/tools/contact-sheet" out/demo <<'PY' || failed=1
+import glob, importlib.machinery, importlib.util, os, sys
+loader = importlib.machinery.SourceFileLoader("contact_sheet", sys.argv[1])
+spec = importlib.util.spec_from_loader("contact_sheet", loader)
+cs = importlib.util.module_from_spec(spec)
+loader.exec_module(cs)
+steps = sorted(glob.glob(os.path.join(sys.argv[2], "[0-9]*.png")))
+width, height, _ = cs.read_png(os.path.join(sys.argv[2], "contact-sheet.png"))
+sizes = [cs.read_png(p)[:2] for p in steps]
+cell = max(w for w, _ in sizes)
+if len(steps) != 14 or width < 4 * cell or height < 4 * max(h for _, h in sizes):
+    sys.exit(f"contact sheet {width} x {height} for {len(steps)} steps of up to {cell} wide")
+PY
+[ "$failed" -eq 0 ] || { echo "--- the demo printed:"; printf '%s\n' "$output"; }
+exit "$failed"
