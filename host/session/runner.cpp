@@ -126,8 +126,10 @@ private:
     void snap(const command& c) {
         sim_.require(c.args[0]);
         if (!platform_.takes_pictures()) {
-            err_(c.file + ":" + std::to_string(c.line) +
-                 ": note: this host takes no pictures; snap skipped");
+            if (!snap_noted_)
+                err_(c.file + ":" + std::to_string(c.line) +
+                     ": note: this host takes no pictures; snap skipped, here and below");
+            snap_noted_ = true;
             return;
         }
         rgb_image picture =
@@ -145,6 +147,7 @@ private:
     simulator sim_;
     std::string root_;
     std::set<std::string> loaded_;
+    bool snap_noted_ = false;
 };
 
 } // namespace
