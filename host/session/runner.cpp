@@ -125,13 +125,6 @@ private:
 
     void snap(const command& c) {
         sim_.require(c.args[0]);
-        if (!platform_.takes_pictures()) {
-            if (!snap_noted_)
-                err_(c.file + ":" + std::to_string(c.line) +
-                     ": note: this host takes no pictures; snap skipped, here and below");
-            snap_noted_ = true;
-            return;
-        }
         rgb_image picture =
             c.name == "snap-areas" ? sim_.areas_picture(c.args[0]) : sim_.picture(c.args[0]);
         if (picture.empty()) c.fail("gauge '" + c.args[0] + "' has no picture to write");
@@ -147,7 +140,6 @@ private:
     simulator sim_;
     std::string root_;
     std::set<std::string> loaded_;
-    bool snap_noted_ = false;
 };
 
 } // namespace
