@@ -26,7 +26,6 @@ public:
     // sections hold no pixels, so a picture shows their bitmaps instead.
     rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
     std::unique_ptr<surface> create_surface(PIXPOINT dim) override;
-    bool takes_pictures() const override { return true; }
     std::string canonical_path(const std::string& path) override;
     std::string current_directory() override;
     void set_current_directory(const std::string& path) override;

@@ -74,7 +74,6 @@ public:
     // Its pixels, where the host can decode them.
     virtual rgb_image bitmap_picture(HMODULE, ID32) { return {}; }
     virtual std::unique_ptr<surface> create_surface(PIXPOINT dim) = 0;
-    virtual bool takes_pictures() const = 0;
 
     // A path as this host's file functions take it.
     virtual std::string file_path(const std::string& path) { return path; }

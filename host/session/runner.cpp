@@ -125,11 +125,6 @@ private:
 
     void snap(const command& c) {
         sim_.require(c.args[0]);
-        if (!platform_.takes_pictures()) {
-            err_(c.file + ":" + std::to_string(c.line) +
-                 ": note: this host takes no pictures; snap skipped");
-            return;
-        }
         rgb_image picture =
             c.name == "snap-areas" ? sim_.areas_picture(c.args[0]) : sim_.picture(c.args[0]);
         if (picture.empty()) c.fail("gauge '" + c.args[0] + "' has no picture to write");

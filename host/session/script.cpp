@@ -140,11 +140,15 @@ int parse_int(const command& c, std::size_t arg, const char* what) {
 
 unsigned parse_id(const command& c, std::size_t arg) {
     const std::string& word = c.args.at(arg);
+    // Decimal, or hexadecimal after 0x; a leading zero does not make it octal.
+    const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+    const std::string digits = hex ? word.substr(2) : word;
+    const char* allowed = hex ? "0123456789abcdefABCDEF" : "0123456789";
     errno = 0;
-    char* end = nullptr;
-    unsigned long long v = std::strtoull(word.c_str(), &end, 0);
-    if (word.empty() || word[0] == '-' || word[0] == '+' || *end != '\0' || errno == ERANGE ||
-        v > 0xFFFFFFFFull)
+    unsigned long long v = digits.empty() || digits.find_first_not_of(allowed) != std::string::npos
+                               ? ~0ull
+                               : std::strtoull(digits.c_str(), nullptr, hex ? 16 : 10);
+    if (errno == ERANGE || v > 0xFFFFFFFFull)
         c.fail("ID must be a number from 0 to 4294967295, not '" + word + "'");
     return static_cast<unsigned>(v);
 }

@@ -17,7 +17,12 @@ public:
         : std::runtime_error(what), file_(std::move(file)), line_(line) {}
     const std::string& file() const { return file_; }
     int line() const { return line_; }
-    std::string text() const { return file_ + ":" + std::to_string(line_) + ": " + what(); }
+    // FILE:LINE: what; a mistake of the whole file has no line.
+    std::string text() const {
+        std::string out = file_;
+        if (line_ > 0) out.append(":").append(std::to_string(line_));
+        return out.append(": ").append(what());
+    }
 
 private:
     std::string file_;
@@ -42,8 +47,8 @@ std::vector<std::string> split_words(const std::string& line, const std::string&
 std::vector<command> parse_script(const std::string& text, const std::string& file,
                                   const std::string& folder);
 
-// Reads and parses a script file; a file that cannot be read is an error at
-// line 0. `name`, how the script was named, is what messages show.
+// Reads and parses a script file; a file that cannot be read is an error of
+// the whole file. `name`, how the script was named, is what messages show.
 std::vector<command> read_script(const std::string& path, const std::string& name);
 
 // Number words as the commands take them; each names the argument in its

@@ -128,6 +128,10 @@ private:
     std::vector<std::string> service_log_;
 };
 
+// The pictures `snap` and `snap-areas` write for a placed gauge (snapshot.cpp).
+rgb_image gauge_picture(gauge_instance& gauge, host_platform& platform);
+rgb_image gauge_areas_picture(gauge_instance& gauge, host_platform& platform);
+
 // The panel-services table the host hands every module: each slot forwards
 // to simulator::current(); every reserved slot records its call.
 PANELS* services_table();

@@ -26,7 +26,6 @@ public:
     std::optional<PIXPOINT> bitmap_size(HMODULE module, ID32 resource_id) override;
     rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
     std::unique_ptr<surface> create_surface(PIXPOINT dim) override;
-    bool takes_pictures() const override { return true; }
     std::string file_path(const std::string& path) override { return windows_path(path); }
     std::string canonical_path(const std::string& path) override;
     std::string current_directory() override;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -58,7 +59,8 @@ ssize_t read_text(void* cookie, char* buffer, size_t size) {
     auto* s = static_cast<text_stream*>(cookie);
     // A scripted result makes this read fail (negative) or deliver at most
     // that many bytes.
-    if (auto r = standin::detail::scripted("open_text_file read")) {
+    static const std::string function = "open_text_file read";
+    if (auto r = standin::detail::scripted(function)) {
         if (*r < 0) return -1;
         if (static_cast<std::uint64_t>(*r) < size) size = static_cast<size_t>(*r);
     }

@@ -47,8 +47,8 @@ void read_navaid_data(text ident) {
         if (blank != NO_BLANK && blank > 0) requested = identifier_is(line, blank, ident);
         if (!requested) continue;
 
-        // Behind the identifier, nothing of a line that begins with a blank,
-        // the whole of a line that has none.
+        // The tokens follow the identifier; a line that begins with a blank
+        // has no identifier in front of them, a line without a blank no tokens.
         const std::span<char> prepared =
             prepare_line(line, std::span<char, LINE_PIECE_MAX>(buffer));
         const std::size_t identifier_end = blank == NO_BLANK ? prepared.size() : blank;

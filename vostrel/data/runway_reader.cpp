@@ -20,8 +20,8 @@ constexpr std::size_t SUB_FIELDS = 6;
 
 // Headings and courses are degrees that the display and the tuning cut to a
 // whole 32-bit number, so a value beyond that range is held at its bound.
-double degrees_of(std::string_view text) {
-    return std::clamp(to_decimal(text), double{std::numeric_limits<std::int32_t>::min()},
+double degrees_of(std::string_view sub_field) {
+    return std::clamp(to_decimal(sub_field), double{std::numeric_limits<std::int32_t>::min()},
                       double{std::numeric_limits<std::int32_t>::max()});
 }
 

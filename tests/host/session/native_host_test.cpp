@@ -52,15 +52,17 @@ TEST_F(NativeHost, PlacesAndClicksFromTheSimRoot) {
     EXPECT_TRUE(r.err.empty());
 }
 
-TEST_F(NativeHost, TheDemoSessionRuns) {
+// The demo tunes a runway, a VOR and an NDB, as it does under Wine.
+TEST_F(NativeHost, TheDemoSessionTunesTheRadios) {
     host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
-    std::vector<std::string> out, err;
+    std::vector<std::string> out;
     int status = host::run_script_file(
         TEST_SESSIONS_DIR "/demo.session", platform,
-        [&](const std::string& l) { out.push_back(l); },
-        [&](const std::string& l) { err.push_back(l); });
+        [&](const std::string& l) { out.push_back(l); }, [](const std::string&) {});
     EXPECT_EQ(status, 0);
-    EXPECT_NE(std::find(out.begin(), out.end(), "window_toggle 20759"), out.end());
+    std::ifstream in(TEST_WINE_SESSIONS_DIR "/demo.contains");
+    for (std::string line; std::getline(in, line);)
+        EXPECT_NE(std::find(out.begin(), out.end(), line), out.end()) << line;
 }
 
 // The sessions the Windows host runs under Wine give the same trace here.

@@ -23,9 +23,9 @@ std::string error_of(const std::string& text) {
 
 TEST(Script, WordsQuotesCommentsAndBlankLines) {
     auto script = parse_script("# heading\n\n  place \"KVB Flaps\"  # the flap gauge\r\n"
-                               "click V2 10 -3\nvar 0x148 nan\nframe\n",
+                               "click V2 10 -3\nvar 0x148 nan\nframe\nvar 060 1\n",
                                "s.session", "/scripts");
-    ASSERT_EQ(script.size(), 4u);
+    ASSERT_EQ(script.size(), 5u);
     EXPECT_EQ(script[0].line, 3);
     EXPECT_EQ(script[0].name, "place");
     EXPECT_EQ(script[0].args, std::vector<std::string>{"KVB Flaps"});
@@ -34,6 +34,7 @@ TEST(Script, WordsQuotesCommentsAndBlankLines) {
     EXPECT_TRUE(std::isnan(host::parse_value(script[2], 1)));
     EXPECT_EQ(script[3].line, 6);
     EXPECT_EQ(script[3].folder, "/scripts");
+    EXPECT_EQ(host::parse_id(script[4], 0), 60u); // decimal, not octal
 }
 
 TEST(Script, ErrorsNameTheFileAndLine) {
@@ -51,6 +52,8 @@ TEST(Script, ErrorsNameTheFileAndLine) {
         {"var 4294967296 1\n",
          "s.session:1: ID must be a number from 0 to 4294967295, not '4294967296'"},
         {"var -1 1\n", "s.session:1: ID must be a number from 0 to 4294967295, not '-1'"},
+        {"var 0x 1\n", "s.session:1: ID must be a number from 0 to 4294967295, not '0x'"},
+        {"var 0x-3 1\n", "s.session:1: ID must be a number from 0 to 4294967295, not '0x-3'"},
         {"var 60 1.0x\n", "s.session:1: VALUE must be a number, not '1.0x'"},
         {"down LSHIFT SHIFT\n", "s.session:1: unknown key 'SHIFT'"},
         {"type KX-1\n", "s.session:1: type takes letters and digits only, not '-'"},
@@ -63,7 +66,12 @@ TEST(Script, ErrorsNameTheFileAndLine) {
 }
 
 TEST(Script, AMissingScriptIsAnError) {
-    EXPECT_THROW(host::read_script("/nonexistent/none.session", "none.session"), script_error);
+    try {
+        host::read_script("/nonexistent/none.session", "none.session");
+        ADD_FAILURE() << "read a script that is not there";
+    } catch (const script_error& e) {
+        EXPECT_EQ(e.text(), "none.session: cannot read the script");
+    }
 }
 
 } // namespace

@@ -39,7 +39,6 @@ public:
         };
         return std::make_unique<dc_surface>();
     }
-    bool takes_pictures() const override { return false; }
     std::string canonical_path(const std::string& p) override { return p; }
     std::string current_directory() override { return cwd; }
     void set_current_directory(const std::string& p) override {

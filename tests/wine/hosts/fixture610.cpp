@@ -27,7 +27,7 @@ FLOAT64 PANEL_API knob_cb(MODULE_VAR* var) {
 }
 BOOL PANEL_API on_click(PIXPOINT* point, FLAGS32 flags) {
     panels()->trigger_key_event(
-        0x1003B, static_cast<UINT32>(point->x + (flags == MOUSE_LEFTSINGLE ? 0 : 1000)));
+        0x11000, static_cast<UINT32>(point->x + (flags == MOUSE_LEFTSINGLE ? 0 : 1000)));
     return FALSE;
 }
 
@@ -104,7 +104,7 @@ MOUSERECT mouse[] = {
      CURSOR_HAND,
      0,
      MOUSE_LEFTSINGLE,
-     0x1003D,
+     0x11001,
      nullptr,
      nullptr},
     {MOUSE_RECT_END_PARENT, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
