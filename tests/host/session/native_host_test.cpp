@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -52,13 +53,16 @@ TEST_F(NativeHost, PlacesAndClicksFromTheSimRoot) {
     EXPECT_TRUE(r.err.empty());
 }
 
-// The demo tunes a runway, a VOR and an NDB, as it does under Wine.
+// The demo tunes a runway, a VOR and an NDB, as it does under Wine. It runs
+// from a copy, so that its pictures (../out/demo) stay in the test's folder.
 TEST_F(NativeHost, TheDemoSessionTunesTheRadios) {
+    ::mkdir((folder + "/sessions").c_str(), 0755);
+    const std::string copy = folder + "/sessions/demo.session";
+    std::ofstream(copy) << std::ifstream(TEST_SESSIONS_DIR "/demo.session").rdbuf();
     host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
     std::vector<std::string> out;
     int status = host::run_script_file(
-        TEST_SESSIONS_DIR "/demo.session", platform,
-        [&](const std::string& l) { out.push_back(l); }, [](const std::string&) {});
+        copy, platform, [&](const std::string& l) { out.push_back(l); }, [](const std::string&) {});
     EXPECT_EQ(status, 0);
     std::ifstream in(TEST_WINE_SESSIONS_DIR "/demo.contains");
     for (std::string line; std::getline(in, line);)
