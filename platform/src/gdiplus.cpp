@@ -59,10 +59,16 @@ GpStatus status_on(const char* function, const Objects*... objects) {
 
 std::string points_arg(const GpPoint* points, INT count) {
     std::string out = "[";
-    for (INT i = 0; points != nullptr && i < count; ++i)
-        out += (i ? " " : "") + std::string("(") + std::to_string(points[i].X) + "," +
-               std::to_string(points[i].Y) + ")";
-    return out + "]";
+    for (INT i = 0; points != nullptr && i < count; ++i) {
+        if (i > 0) out += ' ';
+        out += '(';
+        out += std::to_string(points[i].X);
+        out += ',';
+        out += std::to_string(points[i].Y);
+        out += ')';
+    }
+    out += ']';
+    return out;
 }
 
 } // namespace
