@@ -44,15 +44,15 @@ void native_platform::start(trace_sink trace) {
 }
 
 // A `.gau` path names the native build of that module beside it: NAME.so.
-std::string native_platform::find_module_file(const std::string& spec, bool is_path,
+std::string native_platform::find_module_file(const std::string& named, bool is_path,
                                               const std::string& root) {
     std::string file;
     if (is_path) {
-        file = spec;
+        file = named;
         if (file.size() > 4 && file.compare(file.size() - 4, 4, ".gau") == 0)
             file.replace(file.size() - 4, 4, ".so");
     } else {
-        file = (root.empty() ? modules_dir_ : root + "/GAUGES") + "/" + spec + ".so";
+        file = (root.empty() ? modules_dir_ : root + "/GAUGES") + "/" + named + ".so";
     }
     return is_file(file) ? canonical_path(file) : std::string();
 }

@@ -60,10 +60,10 @@ public:
     // Called once before the script runs: the main window, the trace.
     virtual void start(trace_sink trace) = 0;
 
-    // The file a `load` names: `spec` is a resolved path when `is_path`,
+    // The file a `load` names: `named` is a resolved path when `is_path`,
     // otherwise a bare module name looked up below `root` (or the build's
     // modules). Empty when there is no such file.
-    virtual std::string find_module_file(const std::string& spec, bool is_path,
+    virtual std::string find_module_file(const std::string& named, bool is_path,
                                          const std::string& root) = 0;
     // Throws module_error when the file does not load or lacks an export.
     virtual module_binding load_module(const std::string& file) = 0;

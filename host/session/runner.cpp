@@ -100,13 +100,13 @@ private:
     }
 
     void load(const command& c) {
-        const std::string& spec = c.args[0];
-        const bool is_path = ends_with_gau(spec) || spec.find_first_of("/\\") != std::string::npos;
+        const std::string& named = c.args[0];
+        const bool is_path = ends_with_gau(named) || named.find_first_of("/\\") != std::string::npos;
         std::string resolved =
-            is_path ? resolve_path(root_.empty() ? c.folder : root_, spec) : spec;
+            is_path ? resolve_path(root_.empty() ? c.folder : root_, named) : named;
         std::string file = platform_.find_module_file(resolved, is_path, root_);
         if (file.empty()) c.fail("missing module file '" + resolved + "'");
-        if (!loaded_.insert(file).second) c.fail("module '" + spec + "' is already loaded");
+        if (!loaded_.insert(file).second) c.fail("module '" + named + "' is already loaded");
         module_binding binding;
         try {
             binding = platform_.load_module(file);

@@ -175,9 +175,9 @@ void windows_platform::between_frames() {
     pump_messages(5);
 }
 
-std::string windows_platform::find_module_file(const std::string& spec, bool is_path,
+std::string windows_platform::find_module_file(const std::string& named, bool is_path,
                                                const std::string& root) {
-    std::string file = is_path ? spec : resolve_path(root, "GAUGES\\" + spec + ".gau");
+    std::string file = is_path ? named : resolve_path(root, "GAUGES\\" + named + ".gau");
     file = full_path(file);
     return !file.empty() && exists(file, false) ? file : std::string();
 }

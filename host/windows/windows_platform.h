@@ -19,7 +19,7 @@ public:
     ~windows_platform() override;
 
     void start(trace_sink trace) override;
-    std::string find_module_file(const std::string& spec, bool is_path,
+    std::string find_module_file(const std::string& named, bool is_path,
                                  const std::string& root) override;
     module_binding load_module(const std::string& file) override;
     void unload_module(const module_binding& module) override;

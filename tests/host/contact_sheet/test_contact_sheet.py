@@ -18,8 +18,8 @@ import zlib
 TOOL = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(__file__), "..", "..", "..", "tools", "contact-sheet")
 loader = importlib.machinery.SourceFileLoader("contact_sheet", TOOL)
-spec = importlib.util.spec_from_loader("contact_sheet", loader)
-cs = importlib.util.module_from_spec(spec)
+loader_spec = importlib.util.spec_from_loader("contact_sheet", loader)
+cs = importlib.util.module_from_spec(loader_spec)
 loader.exec_module(cs)
 
 

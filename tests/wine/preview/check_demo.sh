@@ -18,8 +18,8 @@ done <"$here/demo.contains"
 python3 - "$repo/tools/contact-sheet" out/demo <<'PY' || failed=1
 import glob, importlib.machinery, importlib.util, os, sys
 loader = importlib.machinery.SourceFileLoader("contact_sheet", sys.argv[1])
-spec = importlib.util.spec_from_loader("contact_sheet", loader)
-cs = importlib.util.module_from_spec(spec)
+loader_spec = importlib.util.spec_from_loader("contact_sheet", loader)
+cs = importlib.util.module_from_spec(loader_spec)
 loader.exec_module(cs)
 steps = sorted(glob.glob(os.path.join(sys.argv[2], "[0-9]*.png")))
 width, height, _ = cs.read_png(os.path.join(sys.argv[2], "contact-sheet.png"))

@@ -18,8 +18,8 @@ import os
 import sys
 
 loader = importlib.machinery.SourceFileLoader("contact_sheet", sys.argv[1])
-spec = importlib.util.spec_from_loader("contact_sheet", loader)
-sheet = importlib.util.module_from_spec(spec)
+loader_spec = importlib.util.spec_from_loader("contact_sheet", loader)
+sheet = importlib.util.module_from_spec(loader_spec)
 loader.exec_module(sheet)
 folder = sys.argv[2]
 problems = []
