@@ -3,6 +3,7 @@
 #include "flap_records.h"
 #include "flap_routines.h"
 #include "flap_state.h"
+#include "logging_services.h"
 
 #include <gtest/gtest.h>
 
@@ -16,83 +17,18 @@ using namespace flap;
 
 namespace {
 
-// A panel-services table that logs every call and answers lookup_var from
-// `sim_values`.
-std::vector<std::string> service_log;
-std::map<ID32, FLOAT64> sim_values;
-IMAGE installed_image{};
-bool install_sets_image = true;
-ELEMENT_HEADER query_answer{};
-
-std::string name_of(const void* p) {
-    if (p == &flaps_background.header) return "background";
-    if (p == &flaps_knob.header) return "knob";
-    if (p == flaps_mouse_list) return "mouse_list";
-    if (p == &flaps_header) return "header";
-    return "?";
-}
-
-ELEMENT_HEADER* PANEL_API fake_query(ELEMENT_HEADER* e) {
-    service_log.push_back("query " + name_of(e));
-    return &query_answer;
-}
-void PANEL_API fake_install(ELEMENT_HEADER* e, HMODULE module) {
-    service_log.push_back("install " + name_of(e) + " " +
-                          std::to_string(reinterpret_cast<std::uintptr_t>(module)));
-    if (install_sets_image) flaps_background.image_data.final_image = &installed_image;
-}
-void PANEL_API fake_initialize(ELEMENT_HEADER* e) {
-    service_log.push_back("initialize " + name_of(e));
-}
-void PANEL_API fake_update(ELEMENT_HEADER* e) {
-    service_log.push_back("update " + name_of(e));
-}
-void PANEL_API fake_generate(ELEMENT_HEADER* e, UINT32 phase) {
-    service_log.push_back("generate " + name_of(e) + " " + std::to_string(phase));
-}
-void PANEL_API fake_plot(ELEMENT_HEADER* e) {
-    service_log.push_back("plot " + name_of(e));
-}
-void PANEL_API fake_kill(ELEMENT_HEADER* e) {
-    service_log.push_back("kill " + name_of(e));
-}
-void PANEL_API fake_mouse_install(MOUSERECT* list, GAUGEHDR* gauge, PIXPOINT* size) {
-    std::string where = size == &installed_image.dim ? "installed image" : "other";
-    service_log.push_back("mouse_install " + name_of(list) + " " + name_of(gauge) + " " + where +
-                          " " + std::to_string(size->x) + "x" + std::to_string(size->y));
-}
-void PANEL_API fake_mouse_register(MOUSERECT* list, GAUGEHDR* gauge) {
-    service_log.push_back("mouse_register " + name_of(list) + " " + name_of(gauge));
-}
-void PANEL_API fake_mouse_unregister(MOUSERECT* list, GAUGEHDR* gauge) {
-    service_log.push_back("mouse_unregister " + name_of(list) + " " + name_of(gauge));
-}
-BOOL PANEL_API fake_key_event(ID32 event, UINT32 value) {
-    service_log.push_back("key_event " + std::to_string(event) + " " + std::to_string(value));
-    return TRUE;
-}
-void PANEL_API fake_lookup(MODULE_VAR* var) {
-    service_log.push_back("lookup_var " + std::to_string(var->id));
-    var->value = sim_values[var->id];
-}
+using namespace logging_services;
 
 const std::string KEY_HOLD = "key_event 65599 0";
 
 class Flaps : public ::testing::Test {
 protected:
     void SetUp() override {
-        services.element_list_query = fake_query;
-        services.element_list_install = fake_install;
-        services.element_list_initialize = fake_initialize;
-        services.element_list_update = fake_update;
-        services.element_list_generate = fake_generate;
-        services.element_list_plot = fake_plot;
-        services.element_list_kill = fake_kill;
-        services.mouse_list_install = fake_mouse_install;
-        services.mouse_list_register = fake_mouse_register;
-        services.mouse_list_unregister = fake_mouse_unregister;
-        services.trigger_key_event = fake_key_event;
-        services.lookup_var = fake_lookup;
+        services = logging_services::table(&flaps_background, {180, 244});
+        record_names = {{&flaps_background.header, "background"},
+                        {&flaps_knob.header, "knob"},
+                        {flaps_mouse_list, "mouse_list"},
+                        {&flaps_header, "header"}};
         ImportTable.panels.pointer = &services;
         flap_handle_pos = 0;
         flap_target = 0;
@@ -100,11 +36,6 @@ protected:
         flap_limit_var.value = 0.0;
         flap_handle_var.value = 0.0;
         flaps_background.image_data.final_image = nullptr;
-        installed_image = IMAGE{};
-        installed_image.dim = {180, 244};
-        install_sets_image = true;
-        sim_values.clear();
-        service_log.clear();
     }
     void TearDown() override {
         ImportTable.panels.pointer = nullptr;

@@ -2,6 +2,7 @@
 // the panel services.
 #include "hydraulic_records.h"
 #include "hydraulic_routines.h"
+#include "logging_services.h"
 
 #include <gtest/gtest.h>
 
@@ -15,56 +16,7 @@ using namespace hydraulic;
 
 namespace {
 
-std::vector<std::string> service_log;
-IMAGE installed_image{};
-ELEMENT_HEADER query_answer{};
-
-std::string name_of(const void* p) {
-    if (p == &hydraulic_background.header) return "background";
-    if (p == &hydraulic_needle.header) return "needle";
-    if (p == hydraulic_mouse_list) return "mouse_list";
-    if (p == &hydraulic_header) return "header";
-    return "?";
-}
-
-ELEMENT_HEADER* PANEL_API fake_query(ELEMENT_HEADER* e) {
-    service_log.push_back("query " + name_of(e));
-    return &query_answer;
-}
-void PANEL_API fake_install(ELEMENT_HEADER* e, HMODULE module) {
-    service_log.push_back("install " + name_of(e) + " " +
-                          std::to_string(reinterpret_cast<std::uintptr_t>(module)));
-    hydraulic_background.image_data.final_image = &installed_image;
-}
-void PANEL_API fake_initialize(ELEMENT_HEADER* e) {
-    service_log.push_back("initialize " + name_of(e));
-}
-void PANEL_API fake_update(ELEMENT_HEADER* e) {
-    service_log.push_back("update " + name_of(e));
-}
-void PANEL_API fake_generate(ELEMENT_HEADER* e, UINT32 phase) {
-    service_log.push_back("generate " + name_of(e) + " " + std::to_string(phase));
-}
-void PANEL_API fake_plot(ELEMENT_HEADER* e) {
-    service_log.push_back("plot " + name_of(e));
-}
-void PANEL_API fake_kill(ELEMENT_HEADER* e) {
-    service_log.push_back("kill " + name_of(e));
-}
-void PANEL_API fake_mouse_install(MOUSERECT* list, GAUGEHDR* gauge, PIXPOINT* size) {
-    std::string where = size == &installed_image.dim ? "installed image" : "other";
-    service_log.push_back("mouse_install " + name_of(list) + " " + name_of(gauge) + " " + where +
-                          " " + std::to_string(size->x) + "x" + std::to_string(size->y));
-}
-void PANEL_API fake_mouse_register(MOUSERECT* list, GAUGEHDR* gauge) {
-    service_log.push_back("mouse_register " + name_of(list) + " " + name_of(gauge));
-}
-void PANEL_API fake_mouse_unregister(MOUSERECT* list, GAUGEHDR* gauge) {
-    service_log.push_back("mouse_unregister " + name_of(list) + " " + name_of(gauge));
-}
-void PANEL_API fake_lookup(MODULE_VAR* var) {
-    service_log.push_back("lookup_var " + std::to_string(var->id));
-}
+using namespace logging_services;
 
 TEST(HydraulicNeedle, ValuesAreLimitedToTheDialAndWrittenBack) {
     constexpr FLOAT64 inf = std::numeric_limits<FLOAT64>::infinity();
@@ -98,21 +50,12 @@ TEST(HydraulicNeedle, ValuesAreLimitedToTheDialAndWrittenBack) {
 class HydraulicRoutines : public ::testing::Test {
 protected:
     void SetUp() override {
-        services.element_list_query = fake_query;
-        services.element_list_install = fake_install;
-        services.element_list_initialize = fake_initialize;
-        services.element_list_update = fake_update;
-        services.element_list_generate = fake_generate;
-        services.element_list_plot = fake_plot;
-        services.element_list_kill = fake_kill;
-        services.mouse_list_install = fake_mouse_install;
-        services.mouse_list_register = fake_mouse_register;
-        services.mouse_list_unregister = fake_mouse_unregister;
-        services.lookup_var = fake_lookup;
+        services = logging_services::table(&hydraulic_background, {302, 302});
+        record_names = {{&hydraulic_background.header, "background"},
+                        {&hydraulic_needle.header, "needle"},
+                        {hydraulic_mouse_list, "mouse_list"},
+                        {&hydraulic_header, "header"}};
         ImportTable.panels.pointer = &services;
-        installed_image = IMAGE{};
-        installed_image.dim = {302, 302};
-        service_log.clear();
     }
     void TearDown() override {
         ImportTable.panels.pointer = nullptr;
