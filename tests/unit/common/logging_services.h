@@ -39,12 +39,18 @@ inline void PANEL_API install(ELEMENT_HEADER* e, HMODULE module) {
 inline void PANEL_API initialize(ELEMENT_HEADER* e) {
     service_log.push_back("initialize " + name_of(e));
 }
-inline void PANEL_API update(ELEMENT_HEADER* e) { service_log.push_back("update " + name_of(e)); }
+inline void PANEL_API update(ELEMENT_HEADER* e) {
+    service_log.push_back("update " + name_of(e));
+}
 inline void PANEL_API generate(ELEMENT_HEADER* e, UINT32 phase) {
     service_log.push_back("generate " + name_of(e) + " " + std::to_string(phase));
 }
-inline void PANEL_API plot(ELEMENT_HEADER* e) { service_log.push_back("plot " + name_of(e)); }
-inline void PANEL_API kill(ELEMENT_HEADER* e) { service_log.push_back("kill " + name_of(e)); }
+inline void PANEL_API plot(ELEMENT_HEADER* e) {
+    service_log.push_back("plot " + name_of(e));
+}
+inline void PANEL_API kill(ELEMENT_HEADER* e) {
+    service_log.push_back("kill " + name_of(e));
+}
 inline void PANEL_API mouse_install(MOUSERECT* list, GAUGEHDR* gauge, PIXPOINT* size) {
     std::string where = size == &installed_image.dim ? "installed image" : "other";
     service_log.push_back("mouse_install " + name_of(list) + " " + name_of(gauge) + " " + where +

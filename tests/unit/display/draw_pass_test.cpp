@@ -191,39 +191,51 @@ TEST_F(Display, WithoutTheFontFamilyTheTextsAreMissingButBandAndBoxAreDrawn) {
 }
 
 TEST_F(Display, AnyObjectThatFailsLeavesOnlyItsOwnPartMissing) {
-    const char* creations[] = {"GdipCreateSolidFill", "GdipCreatePen1",
-                               "GdipCreateFontFamilyFromName", "GdipCreateFont"};
-    for (const char* creation : creations) {
-        for (int nth = 1; nth <= 3; ++nth) {
-            SCOPED_TRACE(std::string(creation) + " #" + std::to_string(nth));
-            standin::reset();
-            state = gauge_state{};
-            fill_runways(6);
-            state.capture_active = 1;
-            state.current_page = nth == 2 ? PAGE_NAVAID : PAGE_AIRPORT;
-            fill_navaids(3);
-            state.down_request = 1;
-            // Let nth - 1 creations of the kind succeed, then fail one.
-            standin::script_result(creation, Gdiplus::Ok, nth - 1);
-            standin::script_result(creation, Gdiplus::OutOfMemory);
-            pass();
-            EXPECT_EQ(standin::live_gdiplus_objects(), 0);
-            EXPECT_EQ(standin::live_gdiplus_allocations(), 0);
-            EXPECT_EQ(state.down_request, 0);
-            const auto names = standin::call_names();
-            // The Graphics object still goes first, the band's objects after it.
-            const auto graphics_deleted =
-                std::find(names.begin(), names.end(), "GdipDeleteGraphics");
-            ASSERT_NE(graphics_deleted, names.end());
-            const std::vector<std::string> after(graphics_deleted + 1, names.end());
-            for (const auto& name : after)
-                EXPECT_TRUE(name == "GdipFree" || name == "GdipDeletePen" ||
-                            name == "GdipDeleteBrush")
-                    << name;
-            // The list rules do not depend on the drawing objects.
-            EXPECT_EQ(nth == 2 ? state.navaid_cursor_line : state.runway_cursor_line, 2);
-        }
-    }
+    // What a pass with the band makes of each kind: the band's brush and the
+    // two page brushes, the band's pen and the box pen, one family, one font.
+    const struct {
+        const char* creation;
+        int made;
+    } kinds[] = {{"GdipCreateSolidFill", 3},
+                 {"GdipCreatePen1", 2},
+                 {"GdipCreateFontFamilyFromName", 1},
+                 {"GdipCreateFont", 1}};
+    for (const auto& [creation, made] : kinds)
+        for (int nth = 1; nth <= made; ++nth)
+            for (const std::int32_t page : {PAGE_AIRPORT, PAGE_NAVAID}) {
+                SCOPED_TRACE(std::string(creation) + " #" + std::to_string(nth) + " on page " +
+                             std::to_string(page));
+                standin::reset();
+                state = gauge_state{};
+                fill_runways(6);
+                state.capture_active = 1;
+                state.current_page = page;
+                fill_navaids(3);
+                state.down_request = 1;
+                // Let nth - 1 creations of the kind succeed, then fail one.
+                standin::script_result(creation, Gdiplus::Ok, nth - 1);
+                standin::script_result(creation, Gdiplus::OutOfMemory);
+                pass();
+                const auto made_calls = standin::call_names();
+                ASSERT_GE(std::count(made_calls.begin(), made_calls.end(), creation), nth)
+                    << "the failure was never reached";
+                EXPECT_EQ(standin::live_gdiplus_objects(), 0);
+                EXPECT_EQ(standin::live_gdiplus_allocations(), 0);
+                EXPECT_EQ(state.down_request, 0);
+                const auto names = standin::call_names();
+                // The Graphics object still goes first, the band's objects after it.
+                const auto graphics_deleted =
+                    std::find(names.begin(), names.end(), "GdipDeleteGraphics");
+                ASSERT_NE(graphics_deleted, names.end());
+                const std::vector<std::string> after(graphics_deleted + 1, names.end());
+                for (const auto& name : after)
+                    EXPECT_TRUE(name == "GdipFree" || name == "GdipDeletePen" ||
+                                name == "GdipDeleteBrush")
+                        << name;
+                // The list rules do not depend on the drawing objects.
+                EXPECT_EQ(page == PAGE_NAVAID ? state.navaid_cursor_line : state.runway_cursor_line,
+                          2);
+            }
 }
 
 TEST_F(Display, StatusesOfDrawingCallsChangeNothing) {

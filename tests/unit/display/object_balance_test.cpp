@@ -40,7 +40,12 @@ TEST_F(Display, EveryObjectOfEveryPassIsDeletedInThatPass) {
         state.enter_request |= chance(10);
         if (chance(3)) state.typed_ident = chance(50) ? "KXYZ" : std::string(between(0, 60), 'A');
         if (chance(2)) size = {between(0, 600), between(0, 300)};
-        if (chance(5)) standin::script_result(creations[between(0, 5)], 0, between(1, 2));
+        if (chance(5)) {
+            // GdipAlloc fails by returning null, the creations by a status.
+            const std::string failing = creations[between(0, 5)];
+            standin::script_result(failing, failing == "GdipAlloc" ? 0 : Gdiplus::OutOfMemory,
+                                   between(1, 2));
+        }
         state.tuning_request = 0;
 
         const bool draws = !chance(2);

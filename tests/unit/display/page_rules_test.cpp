@@ -265,3 +265,40 @@ TEST_F(DisplayWithData, AnAirportNotInTheFilesKeepsTheRunwaysAndEmptiesTheNavaid
 
 } // namespace
 } // namespace display_test
+
+namespace display_test {
+
+// Every header is drawn at (0, 0) in the highlight colour, with or without
+// entries; the input line at (0, 61) in the text colour.
+TEST_F(Display, HeadersAreDrawnInTheHighlightColour) {
+    const struct {
+        std::int32_t page;
+        int entries;
+        const char* header;
+    } cases[] = {{PAGE_AIRPORT, 0, "APT:"},
+                 {PAGE_NAVAID, 0, "NAV:"},
+                 {PAGE_NAVAID, 2, "NAV:"},
+                 {PAGE_AIRPORT, 2, "APT: KXYZ - Elev:13"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        standin::reset();
+        state = gauge_state{};
+        state.current_page = c.page;
+        state.loaded_ident = "KXYZ";
+        state.airport_elevation = "13";
+        fill_runways(c.entries);
+        fill_navaids(c.entries);
+        pass();
+        const auto& drawn = standin::texts_drawn();
+        ASSERT_GE(drawn.size(), 2u);
+        EXPECT_EQ(drawn.front().text, c.header);
+        EXPECT_EQ(drawn.front().x, 0.0f);
+        EXPECT_EQ(drawn.front().y, 0.0f);
+        EXPECT_EQ(drawn.front().argb, HIGHLIGHT_COLOR);
+        EXPECT_EQ(drawn.back().text, "> ");
+        EXPECT_EQ(drawn.back().y, 61.0f);
+        EXPECT_EQ(drawn.back().argb, TEXT_COLOR);
+    }
+}
+
+} // namespace display_test

@@ -75,7 +75,8 @@ TEST_F(Frame, ServiceCodesWithoutAnActionChangeNothingInEitherGauge) {
         v2_open_callback(&v2_open_header, code, 0);
     }
     // The button gauge does nothing at connect, disconnect or draw either.
-    for (SINT32 code : {10, 14, 15}) v2_open_callback(&v2_open_header, code, 0);
+    for (SINT32 code : {10, 14, 15})
+        v2_open_callback(&v2_open_header, code, 0);
 
     EXPECT_EQ(fingerprint(), before);
     EXPECT_EQ(standin::calls().size(), calls_before);
@@ -130,9 +131,10 @@ TEST_F(Frame, GdiplusStartsOnceAndAgainAfterADisconnect) {
     EXPECT_NE(first, 0u);
     EXPECT_EQ(state.gdiplus_token, first);
     EXPECT_EQ(standin::call_texts(),
-              std::vector<std::string>{"GdiplusStartup(" +
-                                       standin::calls()[0].args.substr(0, standin::calls()[0].args.find(',')) +
-                                       ", {1, null, 0, 0}, null)"});
+              std::vector<std::string>{
+                  "GdiplusStartup(" +
+                  standin::calls()[0].args.substr(0, standin::calls()[0].args.find(',')) +
+                  ", {1, null, 0, 0}, null)"});
 
     v2_callback(&v2_header, PANEL_SERVICE_DISCONNECT, 0);
     EXPECT_EQ(state.gdiplus_token, 0u);

@@ -131,6 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{DIK_C, DIK_RETURN}, "ABC|..E|off"}, {{DIK_D}, "ABC|...|off"}}},
         poll_case{"KeypadEnterEndsCapture", "", {{{DIK_NUMPADENTER}, "|..E|off"}}},
         poll_case{"EnterActsOnItsLevel", "", {{with(KEYPAD_DIGITS, {DIK_RETURN}), "|..E|off"}}},
+        // Already down at the previous read (held back by Shift there): it
+        // still acts, being tested on its level, not on its edge.
+        poll_case{"HeldEnterActsOnceShiftIsReleased",
+                  "",
+                  {{{DIK_LSHIFT, DIK_RETURN}, "|...|on"}, {{DIK_RETURN}, "|..E|off"}}},
+        poll_case{"HeldKeypadEnterActsOnceShiftIsReleased",
+                  "",
+                  {{{DIK_LSHIFT, DIK_NUMPADENTER}, "|...|on"}, {{DIK_NUMPADENTER}, "|..E|off"}}},
         poll_case{
             "EnterUnderControlDoesNotEndCapture", "", {{{DIK_RCONTROL, DIK_RETURN}, "|...|on"}}}),
     [](const auto& info) { return std::string(info.param.name); });
