@@ -179,9 +179,9 @@ TEST_F(Tuning, FrequencyDigitsJoinTheWordsAroundTheFourthCharacter) {
     struct {
         const char* text;
         std::int32_t digits;
-    } table[] = {{"110.30", 11030},  {"113.90", 11390}, {"108.9", 1089}, {"1103", 110},
-                 {"108.950", 10895}, {"12", 12},        {"", 0},         {"ILS", 0},
-                 {" 10.5", 105},     {"11.030", 11}};
+    } table[] = {{"110.30", 11030},  {"113.90", 11390}, {"108.9", 1089},  {"1103", 110},
+                 {"108.950", 10895}, {"12", 12},        {"", 0},          {"ILS", 0},
+                 {" 10.5", 105},     {"11.030", 11},    {"010.50", 1050}, {"0351", 35}};
     for (auto [text, digits] : table)
         EXPECT_EQ(frequency_digits(text), digits) << text;
 }
