@@ -252,6 +252,8 @@ int check_flaps(const char* path) {
     check_exports(m);
     const unsigned char* background = check_header(m, "KVB Flaps", 50);
     const unsigned char* knob = only_child("flaps_background", background);
+    // The child list itself: one of the module's own records (its entries just above).
+    expect("flaps_background child list in the module", inside(m.module, ptr(background, 40)));
     check_element("flaps_background", m, background,
                   {0, 4096, 0, 0, 0, 0, ptr(background, 40), nullptr, 0x1});
     expect_zero("flaps_background after the header", background, 60, 88);
@@ -428,6 +430,8 @@ int check_hydraulic(const char* path) {
     check_exports(m);
     const unsigned char* background = check_header(m, "ZHQ Hydraulic Pressure", 100);
     const unsigned char* needle = only_child("hydraulic_background", background);
+    // The child list itself: one of the module's own records (its entries just above).
+    expect("hydraulic_background child list in the module", inside(m.module, ptr(background, 40)));
     const void* failures_list = ptr(background, 44);
     expect("hydraulic_failures in the module", inside(m.module, failures_list));
     expect_u32("failure key", failures_list, 0, 1);
