@@ -244,6 +244,21 @@ void* size_of_installed_image() {
     return fake_panels::installed_image + 12;
 }
 
+// Our services table into the module's ImportTable, then its install routine:
+// element list, mouse list with the installed image's size, register. The
+// mouse list it handed over, for checking.
+const void* install_through_our_services(loaded& m, const unsigned char* background) {
+    void* table = fake_panels::build();
+    std::memcpy(m.import_table + 4, &table, 4);
+    routine<install_routine>(m.header, INSTALL)(m.module);
+    const void* mouse_list = fake_panels::log.size() > 1 ? fake_panels::log[1].first : nullptr;
+    expect_calls("install", {{"element_list_install", background, m.module, 0},
+                             {"mouse_list_install", mouse_list, m.header,
+                              reinterpret_cast<std::uintptr_t>(size_of_installed_image())},
+                             {"mouse_list_register", mouse_list, m.header, 0}});
+    return mouse_list;
+}
+
 // ---------------------------------------------------------- Quillet.gau
 
 int check_flaps(const char* path) {
@@ -275,15 +290,7 @@ int check_flaps(const char* path) {
         check_bitmap(m, id, w, h);
 
     // The routines, through our services table.
-    void* table = fake_panels::build();
-    std::memcpy(m.import_table + 4, &table, 4);
-
-    routine<install_routine>(m.header, INSTALL)(m.module);
-    const void* mouse_list = fake_panels::log.size() > 1 ? fake_panels::log[1].first : nullptr;
-    expect_calls("install", {{"element_list_install", background, m.module, 0},
-                             {"mouse_list_install", mouse_list, m.header,
-                              reinterpret_cast<std::uintptr_t>(size_of_installed_image())},
-                             {"mouse_list_register", mouse_list, m.header, 0}});
+    const void* mouse_list = install_through_our_services(m, background);
     const auto areas = check_mouse_list(m, mouse_list,
                                         {{1, 0, 0, 0, 0, -1, 0, 0, 0, false},
                                          {2, 0, 0, 178, 32, 5, 0, 0x20000000, 0, true},
@@ -489,14 +496,7 @@ int check_hydraulic(const char* path) {
                  ", record " + std::to_string(f64(var, 16)));
     }
 
-    void* services = fake_panels::build();
-    std::memcpy(m.import_table + 4, &services, 4);
-    routine<install_routine>(m.header, INSTALL)(m.module);
-    const void* mouse_list = fake_panels::log.size() > 1 ? fake_panels::log[1].first : nullptr;
-    expect_calls("install", {{"element_list_install", background, m.module, 0},
-                             {"mouse_list_install", mouse_list, m.header,
-                              reinterpret_cast<std::uintptr_t>(size_of_installed_image())},
-                             {"mouse_list_register", mouse_list, m.header, 0}});
+    const void* mouse_list = install_through_our_services(m, background);
     check_mouse_list(m, mouse_list,
                      {{1, 0, 0, 0, 0, -1, 0xA41B, 0, 0, false},
                       {3, 0, 0, 0, 0, -1, 0, 0, 0, false},
