@@ -4,6 +4,7 @@
 #include "flap_records.h"
 #include "flap_routines.h"
 #include "flap_state.h"
+#include "service_call.h"
 
 namespace flap {
 
@@ -15,9 +16,7 @@ namespace {
 
 BOOL command_setting(UINT32 target, ID32 event) {
     flap_target = target;
-    PANELS* services = panels();
-    if (services != nullptr && services->trigger_key_event != nullptr)
-        services->trigger_key_event(event, 0);
+    panel::call_service(panels(), &PANELS::trigger_key_event, event, 0);
     return FALSE;
 }
 

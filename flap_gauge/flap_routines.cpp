@@ -4,6 +4,8 @@
 #include "flap_routines.h"
 
 #include "flap_records.h"
+#include "panel_records.h"
+#include "service_call.h"
 
 namespace flap {
 
@@ -16,57 +18,34 @@ ELEMENT_HEADER* element_list() {
     return &flaps_background.header;
 }
 
-// The install leaves the background's final image in place; a host that set
-// none up gets a zero size rather than a pointer into nothing.
-PIXPOINT* installed_background_size() {
-    static PIXPOINT no_image{0, 0};
-    IMAGE* image = flaps_background.image_data.final_image;
-    return image != nullptr ? &image->dim : &no_image;
-}
-
 } // namespace
 
 ELEMENT_HEADER* PANEL_API flaps_query() noexcept {
-    PANELS* services = panels();
-    if (services == nullptr || services->element_list_query == nullptr) return nullptr;
-    return services->element_list_query(element_list());
+    return panel::call_service(panels(), &PANELS::element_list_query, element_list());
 }
 
 void PANEL_API flaps_install(HMODULE resource_module) noexcept {
-    PANELS* services = panels();
-    if (services == nullptr) return;
-    if (services->element_list_install != nullptr)
-        services->element_list_install(element_list(), resource_module);
-    if (services->mouse_list_install != nullptr)
-        services->mouse_list_install(flaps_mouse_list, &flaps_header, installed_background_size());
-    if (services->mouse_list_register != nullptr)
-        services->mouse_list_register(flaps_mouse_list, &flaps_header);
+    panel::call_service(panels(), &PANELS::element_list_install, element_list(), resource_module);
+    panel::call_service(panels(), &PANELS::mouse_list_install, flaps_mouse_list, &flaps_header,
+                        panel::installed_image_size(flaps_background));
+    panel::call_service(panels(), &PANELS::mouse_list_register, flaps_mouse_list, &flaps_header);
 }
 
 void PANEL_API flaps_initialize() noexcept {
-    PANELS* services = panels();
-    if (services == nullptr || services->element_list_initialize == nullptr) return;
-    services->element_list_initialize(element_list());
+    panel::call_service(panels(), &PANELS::element_list_initialize, element_list());
 }
 
 void PANEL_API flaps_generate(UINT32 phase) noexcept {
-    PANELS* services = panels();
-    if (services == nullptr || services->element_list_generate == nullptr) return;
-    services->element_list_generate(element_list(), phase);
+    panel::call_service(panels(), &PANELS::element_list_generate, element_list(), phase);
 }
 
 void PANEL_API flaps_draw() noexcept {
-    PANELS* services = panels();
-    if (services == nullptr || services->element_list_plot == nullptr) return;
-    services->element_list_plot(element_list());
+    panel::call_service(panels(), &PANELS::element_list_plot, element_list());
 }
 
 void PANEL_API flaps_kill() noexcept {
-    PANELS* services = panels();
-    if (services == nullptr) return;
-    if (services->element_list_kill != nullptr) services->element_list_kill(element_list());
-    if (services->mouse_list_unregister != nullptr)
-        services->mouse_list_unregister(flaps_mouse_list, &flaps_header);
+    panel::call_service(panels(), &PANELS::element_list_kill, element_list());
+    panel::call_service(panels(), &PANELS::mouse_list_unregister, flaps_mouse_list, &flaps_header);
 }
 
 } // namespace flap

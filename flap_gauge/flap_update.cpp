@@ -3,6 +3,7 @@
 #include "flap_records.h"
 #include "flap_routines.h"
 #include "flap_state.h"
+#include "service_call.h"
 
 #include <bit>
 #include <cmath>
@@ -27,14 +28,6 @@ bool limit_holds(const MODULE_VAR& limit) {
     return std::bit_cast<std::uint64_t>(limit.value) == std::bit_cast<std::uint64_t>(1.0);
 }
 
-void look_up(PANELS* services, MODULE_VAR& var) {
-    if (services->lookup_var != nullptr) services->lookup_var(&var);
-}
-
-void send_key_event(PANELS* services, ID32 event) {
-    if (services->trigger_key_event != nullptr) services->trigger_key_event(event, 0);
-}
-
 void move_knob_one_unit() {
     if (flap_knob_pos > flap_target)
         --flap_knob_pos;
@@ -53,26 +46,26 @@ void derive_target(SINT32 handle) {
 
 } // namespace
 
+// Without the panel services there is no handle to follow: the knob stays.
 void PANEL_API flaps_update() noexcept {
     PANELS* services = panels();
     if (services == nullptr) return;
-    look_up(services, flap_limit_var);
-    look_up(services, flap_handle_var);
+    panel::call_service(services, &PANELS::lookup_var, &flap_limit_var);
+    panel::call_service(services, &PANELS::lookup_var, &flap_handle_var);
     flap_handle_pos = handle_position(flap_handle_var.value);
 
     move_knob_one_unit();
     const bool limited = limit_holds(flap_limit_var);
     if (limited && flap_knob_pos > KNOB_SETTING_2) {
         --flap_knob_pos;
-        send_key_event(services, KEY_FLAPS_2);
+        panel::call_service(services, &PANELS::trigger_key_event, KEY_FLAPS_2, 0);
     }
 
     // Derived after the move: a change of the handle shows from the next update.
     derive_target(flap_handle_pos);
     if (limited && flap_handle_pos > HANDLE_SETTING_2) flap_target = KNOB_SETTING_2;
 
-    if (services->element_list_update != nullptr)
-        services->element_list_update(&flaps_background.header);
+    panel::call_service(services, &PANELS::element_list_update, &flaps_background.header);
 }
 
 } // namespace flap

@@ -2,6 +2,8 @@
 // exported records, gauge headers, elements, mouse lists, module variables and
 // the panel-services table. Every record is laid out for the simulator's
 // 32-bit process; the layout checks at the end hold that in the win32 build.
+// Every field starts at zero, so that a record written with designated
+// initialisers names only the fields that carry a value (panel_records.h).
 #pragma once
 
 #include "win_api.h"
@@ -23,15 +25,15 @@ struct ELEMENT_HEADER;
 struct MODULE_VAR;
 
 struct PIXPOINT {
-    SINT32 x;
-    SINT32 y;
+    SINT32 x{};
+    SINT32 y{};
 };
 
 struct PIXBOX {
-    SINT32 x;
-    SINT32 y;
-    SINT32 w;
-    SINT32 h;
+    SINT32 x{};
+    SINT32 y{};
+    SINT32 w{};
+    SINT32 h{};
 };
 
 // ---------------------------------------------------------------- exports
@@ -44,15 +46,15 @@ inline constexpr ID32 GAUGE_MODULE_ID = 0x13;
 struct PANELS;
 
 struct IMPORT_ENTRY {
-    ID32 id;
-    void* pointer;
+    ID32 id{};
+    void* pointer{};
 };
 
 // (identifier, pointer) pairs ending with (0, null); the simulator stores its
 // panel-services table in the pointer of the 0xF entry when it loads the module.
 struct IMPORT_TABLE {
-    IMPORT_ENTRY panels;
-    IMPORT_ENTRY end;
+    IMPORT_ENTRY panels{};
+    IMPORT_ENTRY end{};
 };
 
 inline PANELS* panel_services(const IMPORT_TABLE& table) {
@@ -63,25 +65,24 @@ using MODULE_ROUTINE = void(PANEL_API*)();
 
 // Linkage is followed by its null-ended gauge list; each module declares the
 // record with a list of the right length through GAUGE_LINKAGE.
-template <std::size_t N>
-struct GAUGE_LINKAGE {
-    ID32 module_id;
-    MODULE_ROUTINE module_init;
-    MODULE_ROUTINE module_deinit;
-    FLAGS32 flags;
-    UINT32 module_status;
-    UINT32 module_version;
-    GAUGEHDR* gauge_list[N];
+template <std::size_t N> struct GAUGE_LINKAGE {
+    ID32 module_id{};
+    MODULE_ROUTINE module_init{};
+    MODULE_ROUTINE module_deinit{};
+    FLAGS32 flags{};
+    UINT32 module_status{};
+    UINT32 module_version{};
+    GAUGEHDR* gauge_list[N]{};
 };
 
 // How a host reads any module's Linkage without knowing its list length.
 struct LINKAGE_HEAD {
-    ID32 module_id;
-    MODULE_ROUTINE module_init;
-    MODULE_ROUTINE module_deinit;
-    FLAGS32 flags;
-    UINT32 module_status;
-    UINT32 module_version;
+    ID32 module_id{};
+    MODULE_ROUTINE module_init{};
+    MODULE_ROUTINE module_deinit{};
+    FLAGS32 flags{};
+    UINT32 module_status{};
+    UINT32 module_version{};
 };
 
 // ------------------------------------------------------- module variables
@@ -95,11 +96,11 @@ enum MODULE_VAR_TYPE : UINT32 {
 
 // A simulator variable the module reads; lookup_var refreshes `value`.
 struct MODULE_VAR {
-    ID32 id;
-    void* value_pointer;
-    MODULE_VAR_TYPE type;
-    FLOAT64 value;
-    FLOAT64 previous;
+    ID32 id{};
+    void* value_pointer{};
+    MODULE_VAR_TYPE type{};
+    FLOAT64 value{};
+    FLOAT64 previous{};
 };
 
 // Value callback of a needle or moving image: the record of its source
@@ -127,98 +128,98 @@ enum FAILURE_KEY : UINT32 { FAIL_NONE = 0, FAIL_SYSTEM_ELECTRICAL = 1 };
 enum FAILURE_ACTION : UINT32 { FAIL_ACTION_NONE = 0, FAIL_ACTION_FREEZE = 1, FAIL_ACTION_ZERO = 2 };
 
 struct FAILURE_RECORD {
-    FAILURE_KEY key;
-    FAILURE_ACTION action;
+    FAILURE_KEY key{};
+    FAILURE_ACTION action{};
 };
 
 // A bitmap the panel services set up for an element.
 struct IMAGE {
-    FLAGS32 flags;
-    void* pixels;
-    void* palette;
-    PIXPOINT dim; // width, height in pixels
-    SINT32 stride;
-    HDC hdc;
-    void* bitmap;
-    void* reserved;
+    FLAGS32 flags{};
+    void* pixels{};
+    void* palette{};
+    PIXPOINT dim{}; // width, height in pixels
+    SINT32 stride{};
+    HDC hdc{};
+    void* bitmap{};
+    void* reserved{};
 };
 
 struct IMAGE_SET {
-    IMAGE* final_image;
-    IMAGE* source_image;
-    IMAGE* reserved;
+    IMAGE* final_image{};
+    IMAGE* source_image{};
+    IMAGE* reserved{};
 };
 
 // Header common to every element, in the simulator's field order.
 struct ELEMENT_HEADER {
-    ELEMENT_TYPE_ENUM element_type;
-    ID32 resource_id;
-    PIXPOINT position;
-    PIXPOINT previous_position;
-    PIXPOINT offset;
-    GAUGEHDR* gauge_header;
-    ELEMENT_HEADER* previous_element;
-    ELEMENT_HEADER** next_element;
-    FAILURE_RECORD* failure_systems;
-    FLAGS32 image_flags;
-    FLAGS32 aircraft_special_instrumentation;
-    FLAGS32 reserved;
+    ELEMENT_TYPE_ENUM element_type{};
+    ID32 resource_id{};
+    PIXPOINT position{};
+    PIXPOINT previous_position{};
+    PIXPOINT offset{};
+    GAUGEHDR* gauge_header{};
+    ELEMENT_HEADER* previous_element{};
+    ELEMENT_HEADER** next_element{};
+    FAILURE_RECORD* failure_systems{};
+    FLAGS32 image_flags{};
+    FLAGS32 aircraft_special_instrumentation{};
+    FLAGS32 reserved{};
 };
 
 struct ELEMENT_STATIC_IMAGE {
-    ELEMENT_HEADER header;
-    IMAGE_SET image_data;
-    HDC hdc; // set by the simulator for IMAGE_CREATE_DIBSECTION images
-    void* save_buffer;
-    void* reserved[2];
+    ELEMENT_HEADER header{};
+    IMAGE_SET image_data{};
+    HDC hdc{}; // set by the simulator for IMAGE_CREATE_DIBSECTION images
+    void* save_buffer{};
+    void* reserved[2]{};
 };
 
 // A needle turns about `offset` in its bitmap, placed at `position`, to the
 // angle that the nonlinearity table gives for its callback's value.
 struct NONLINEARITY {
-    PIXPOINT pt;
-    FLOAT64 value;
-    FLOAT64 degrees;
+    PIXPOINT pt{};
+    FLOAT64 value{};
+    FLOAT64 degrees{};
 };
 
 struct ELEMENT_NEEDLE {
-    ELEMENT_HEADER header;
-    MODULE_VAR source_var;
-    MODULE_VAR_CB update_cb;
-    UINT32 reserved_words[3];
-    SINT32 radius_x; // the pair 111, 9 of the needle record
-    SINT32 radius_y;
-    NONLINEARITY* nonlinearity;
-    SINT32 nonlinearity_count;
-    SINT32 max_degrees_per_tick;
-    FLOAT64 save_degrees;
-    FLOAT64 reserved_value;
-    IMAGE_SET needle_data;
-    void* texture_data;
-    void* reserved[2];
+    ELEMENT_HEADER header{};
+    MODULE_VAR source_var{};
+    MODULE_VAR_CB update_cb{};
+    UINT32 reserved_words[3]{};
+    SINT32 radius_x{}; // the pair 111, 9 of the needle record
+    SINT32 radius_y{};
+    NONLINEARITY* nonlinearity{};
+    SINT32 nonlinearity_count{};
+    SINT32 max_degrees_per_tick{};
+    FLOAT64 save_degrees{};
+    FLOAT64 reserved_value{};
+    IMAGE_SET needle_data{};
+    void* texture_data{};
+    void* reserved[2]{};
 };
 
 // One axis of a moving image: source variable, callback and value range.
 struct MOVING_AXIS {
-    MODULE_VAR source_var;
-    MODULE_VAR_CB update_cb;
-    FLOAT64 min;
-    FLOAT64 max;
-    UINT32 reserved;
+    MODULE_VAR source_var{};
+    MODULE_VAR_CB update_cb{};
+    FLOAT64 min{};
+    FLOAT64 max{};
+    UINT32 reserved{};
 };
 
 struct ELEMENT_MOVING_IMAGE {
-    ELEMENT_HEADER header;
-    MOVING_AXIS x;
-    MOVING_AXIS y;
-    FLOAT64 scale_x;
-    FLOAT64 scale_y;
-    FLOAT64 save_x;
-    FLOAT64 save_y;
-    IMAGE_SET image_data;
-    IMAGE_SET local_data;
-    void* save_buffer;
-    void* reserved[2];
+    ELEMENT_HEADER header{};
+    MOVING_AXIS x{};
+    MOVING_AXIS y{};
+    FLOAT64 scale_x{};
+    FLOAT64 scale_y{};
+    FLOAT64 save_x{};
+    FLOAT64 save_y{};
+    IMAGE_SET image_data{};
+    IMAGE_SET local_data{};
+    void* save_buffer{};
+    void* reserved[2]{};
 };
 
 // ------------------------------------------------------------ mouse lists
@@ -250,14 +251,14 @@ inline constexpr FLAGS32 MOUSE_LEFTSINGLE = 0x20000000;
 using MOUSE_FUNCTION = BOOL(PANEL_API*)(PIXPOINT* relative_point, FLAGS32 mouse_flags);
 
 struct MOUSERECT {
-    MOUSE_RECT_TYPE rect_type;
-    PIXBOX relative_box;
-    CURSOR_TYPE cursor;
-    ID32 help_id;
-    FLAGS32 mouse_flags;
-    ID32 event_id;
-    MOUSE_FUNCTION mouse_function;
-    void* api_data;
+    MOUSE_RECT_TYPE rect_type{};
+    PIXBOX relative_box{};
+    CURSOR_TYPE cursor{};
+    ID32 help_id{};
+    FLAGS32 mouse_flags{};
+    ID32 event_id{};
+    MOUSE_FUNCTION mouse_function{};
+    void* api_data{};
 };
 
 // ----------------------------------------------------------- gauge header
@@ -295,32 +296,32 @@ using DRAW_ROUTINE = void(PANEL_API*)();
 using KILL_ROUTINE = void(PANEL_API*)();
 
 struct GAUGEHDR {
-    UINT32 gauge_header_version;
-    const char* gauge_name;
-    ELEMENT_HEADER** elements_list;
-    QUERY_ROUTINE query_routine;
-    INSTALL_ROUTINE install_routine;
-    INITIALIZE_ROUTINE initialize_routine;
-    UPDATE_ROUTINE update_routine;
-    GENERATE_ROUTINE generate_routine;
-    DRAW_ROUTINE draw_routine;
-    KILL_ROUTINE kill_routine;
-    void* reserved1;
-    UINT32 size_x_mm;
-    UINT32 size_y_mm;
-    float x_adjust;
-    float y_adjust;
-    void* reserved2;
-    void* reserved3;
-    PIXPOINT position;
-    void* reserved4;
-    MOUSERECT* mouse_rect;
-    GAUGE_CALLBACK gauge_callback;
-    UINT32 user_data;
-    const char* parameters;
-    const char* usage;
-    SINT32 reserved5;
-    void* reserved6;
+    UINT32 gauge_header_version{};
+    const char* gauge_name{};
+    ELEMENT_HEADER** elements_list{};
+    QUERY_ROUTINE query_routine{};
+    INSTALL_ROUTINE install_routine{};
+    INITIALIZE_ROUTINE initialize_routine{};
+    UPDATE_ROUTINE update_routine{};
+    GENERATE_ROUTINE generate_routine{};
+    DRAW_ROUTINE draw_routine{};
+    KILL_ROUTINE kill_routine{};
+    void* reserved1{};
+    UINT32 size_x_mm{};
+    UINT32 size_y_mm{};
+    float x_adjust{};
+    float y_adjust{};
+    void* reserved2{};
+    void* reserved3{};
+    PIXPOINT position{};
+    void* reserved4{};
+    MOUSERECT* mouse_rect{};
+    GAUGE_CALLBACK gauge_callback{};
+    UINT32 user_data{};
+    const char* parameters{};
+    const char* usage{};
+    SINT32 reserved5{};
+    void* reserved6{};
 };
 
 // --------------------------------------------------------- panel services
@@ -341,23 +342,23 @@ using RESERVED_SERVICE_FN = void(PANEL_API*)();
 inline constexpr std::size_t PANEL_SERVICES_RESERVED_LOW = 0x60 / 4;
 
 struct PANELS {
-    RESERVED_SERVICE_FN reserved_low[PANEL_SERVICES_RESERVED_LOW]; // 0x00 .. 0x5C
-    ELEMENT_LIST_QUERY_FN element_list_query;                      // 0x60
-    ELEMENT_LIST_INSTALL_FN element_list_install;                  // 0x64
-    ELEMENT_LIST_FN element_list_initialize;                       // 0x68
-    ELEMENT_LIST_FN element_list_update;                           // 0x6C
-    ELEMENT_LIST_GENERATE_FN element_list_generate;                // 0x70
-    ELEMENT_LIST_FN element_list_plot;                             // 0x74
-    ELEMENT_LIST_FN element_list_erase;                            // 0x78
-    ELEMENT_LIST_FN element_list_kill;                             // 0x7C
-    MOUSE_LIST_INSTALL_FN mouse_list_install;                      // 0x80
-    MOUSE_LIST_FN mouse_list_register;                             // 0x84
-    MOUSE_LIST_FN mouse_list_unregister;                           // 0x88
-    PANEL_WINDOW_TOGGLE_FN panel_window_toggle;                    // 0x8C
-    TRIGGER_KEY_EVENT_FN trigger_key_event;                        // 0x90
-    RESERVED_SERVICE_FN reserved_mid[3];                           // 0x94 .. 0x9C
-    LOOKUP_VAR_FN lookup_var;                                      // 0xA0
-    RESERVED_SERVICE_FN reserved_high[8];                          // 0xA4 ..
+    RESERVED_SERVICE_FN reserved_low[PANEL_SERVICES_RESERVED_LOW]{}; // 0x00 .. 0x5C
+    ELEMENT_LIST_QUERY_FN element_list_query{};                      // 0x60
+    ELEMENT_LIST_INSTALL_FN element_list_install{};                  // 0x64
+    ELEMENT_LIST_FN element_list_initialize{};                       // 0x68
+    ELEMENT_LIST_FN element_list_update{};                           // 0x6C
+    ELEMENT_LIST_GENERATE_FN element_list_generate{};                // 0x70
+    ELEMENT_LIST_FN element_list_plot{};                             // 0x74
+    ELEMENT_LIST_FN element_list_erase{};                            // 0x78
+    ELEMENT_LIST_FN element_list_kill{};                             // 0x7C
+    MOUSE_LIST_INSTALL_FN mouse_list_install{};                      // 0x80
+    MOUSE_LIST_FN mouse_list_register{};                             // 0x84
+    MOUSE_LIST_FN mouse_list_unregister{};                           // 0x88
+    PANEL_WINDOW_TOGGLE_FN panel_window_toggle{};                    // 0x8C
+    TRIGGER_KEY_EVENT_FN trigger_key_event{};                        // 0x90
+    RESERVED_SERVICE_FN reserved_mid[3]{};                           // 0x94 .. 0x9C
+    LOOKUP_VAR_FN lookup_var{};                                      // 0xA0
+    RESERVED_SERVICE_FN reserved_high[8]{};                          // 0xA4 ..
 };
 
 // ------------------------------------------------------ 32-bit layout

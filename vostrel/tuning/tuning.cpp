@@ -1,6 +1,7 @@
 #include "tuning/tuning.h"
 
 #include "frame/module_records.h"
+#include "service_call.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,9 +42,7 @@ void read_word(const char*& at, tuning_buffer& word) {
 }
 
 void send_key_event(std::uint32_t event, std::uint32_t value) {
-    PANELS* services = panels();
-    if (services == nullptr || services->trigger_key_event == nullptr) return;
-    services->trigger_key_event(event, value);
+    panel::call_service(panels(), &PANELS::trigger_key_event, event, value);
 }
 
 std::uint32_t bcd(std::int32_t value) {
