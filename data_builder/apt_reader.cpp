@@ -42,17 +42,26 @@ public:
             return true;
         }
         switch (row_code(text)) {
-        case LAND_AIRPORT: start_airport(text, number); break;
-        case SEAPLANE_BASE: skip_airport("seaplane base"); break;
-        case HELIPORT: skip_airport("heliport"); break;
+        case LAND_AIRPORT:
+            start_airport(text, number);
+            break;
+        case SEAPLANE_BASE:
+            skip_airport("seaplane base");
+            break;
+        case HELIPORT:
+            skip_airport("heliport");
+            break;
         case LAND_RUNWAY:
             if (current_) add_runway(text, number);
             break;
         case METADATA:
             if (current_) read_metadata(text);
             break;
-        case END_OF_FILE: finish_airport(); return false;
-        default: break;
+        case END_OF_FILE:
+            finish_airport();
+            return false;
+        default:
+            break;
         }
         return true;
     }

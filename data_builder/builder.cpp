@@ -19,9 +19,8 @@ namespace {
 void sort_and_drop_duplicates(std::vector<airport>& airports, build_summary& summary) {
     std::stable_sort(airports.begin(), airports.end(),
                      [](const airport& a, const airport& b) { return a.ident < b.ident; });
-    auto last = std::unique(airports.begin(), airports.end(), [](const airport& a, const airport& b) {
-        return a.ident == b.ident;
-    });
+    auto last = std::unique(airports.begin(), airports.end(),
+                            [](const airport& a, const airport& b) { return a.ident == b.ident; });
     summary.airports_skipped["duplicate identifier"] += std::distance(last, airports.end());
     airports.erase(last, airports.end());
     if (summary.airports_skipped["duplicate identifier"] == 0)
@@ -31,7 +30,8 @@ void sort_and_drop_duplicates(std::vector<airport>& airports, build_summary& sum
 geo_point reference_point(const airport& a) {
     std::vector<geo_point> ends;
     for (const runway& r : a.runways)
-        for (const runway_end& e : r.ends) ends.push_back(e.threshold);
+        for (const runway_end& e : r.ends)
+            ends.push_back(e.threshold);
     return mean_point(ends);
 }
 
@@ -58,13 +58,14 @@ world_files build_world(const options& o, build_summary& summary) {
         const double declination =
             model.field(centre.latitude, centre.longitude, height_km, o.year).declination;
         files.runways += runway_line(a, declination, localizers, summary);
-        files.navaids += navaid_lines(a.ident, grid.within(centre, o.radius_nm * METRES_PER_NM),
-                                      summary);
+        files.navaids +=
+            navaid_lines(a.ident, grid.within(centre, o.radius_nm * METRES_PER_NM), summary);
         ++summary.airports_written;
     }
     for (const std::string& ident : o.only) {
-        auto found = std::lower_bound(airports.begin(), airports.end(), ident,
-                                      [](const airport& a, const std::string& i) { return a.ident < i; });
+        auto found =
+            std::lower_bound(airports.begin(), airports.end(), ident,
+                             [](const airport& a, const std::string& i) { return a.ident < i; });
         if (found == airports.end() || found->ident != ident) summary.not_found.push_back(ident);
     }
     return files;

@@ -5,17 +5,21 @@
 namespace world_data {
 
 namespace {
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 } // namespace
 
 columns::columns(std::string_view line, int max) : line_(line) {
     if (max > MAX) max = MAX;
     std::size_t i = 0;
     while (count_ < max) {
-        while (i < line.size() && is_blank(line[i])) ++i;
+        while (i < line.size() && is_blank(line[i]))
+            ++i;
         if (i == line.size()) break;
         std::size_t start = i;
-        while (i < line.size() && !is_blank(line[i])) ++i;
+        while (i < line.size() && !is_blank(line[i]))
+            ++i;
         items_[count_++] = line.substr(start, i - start);
     }
 }
@@ -24,15 +28,16 @@ std::string_view columns::rest(int i) const {
     if (i >= count_) return {};
     std::size_t start = static_cast<std::size_t>(items_[i].data() - line_.data());
     std::string_view tail = line_.substr(start);
-    while (!tail.empty() && is_blank(tail.back())) tail.remove_suffix(1);
+    while (!tail.empty() && is_blank(tail.back()))
+        tail.remove_suffix(1);
     return tail;
 }
 
 std::optional<double> to_number(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                        std::chars_format::fixed);
+    auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return {};
     return value;
 }

@@ -9,10 +9,10 @@
 namespace world_data {
 
 struct file_kind {
-    const char* name;            // "apt.dat"
-    const char* other_metadata;  // the other file's mark on its version line: "NavXP"
-    const char* other_name;      // "nav.dat"
-    std::vector<int> versions;   // the versions read
+    const char* name;           // "apt.dat"
+    const char* other_metadata; // the other file's mark on its version line: "NavXP"
+    const char* other_name;     // "nav.dat"
+    std::vector<int> versions;  // the versions read
 };
 
 // Checks header line `number` (1 or 2) of a file of `kind`; returns the

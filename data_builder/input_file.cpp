@@ -59,8 +59,7 @@ std::string_view without_cr(std::string_view text) {
 void read_lines(const std::string& path,
                 const std::function<bool(std::string_view text, long number)>& line) {
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
-        throw build_error(path + ": " + std::strerror(errno));
+    if (stat(path.c_str(), &info) != 0) throw build_error(path + ": " + std::strerror(errno));
     if (S_ISDIR(info.st_mode)) throw build_error(path + ": is a folder, not a file");
     gz_file file(gzopen(path.c_str(), "rb"));
     if (!file) throw build_error(path + ": " + std::strerror(errno ? errno : ENOMEM));
@@ -73,8 +72,8 @@ void read_lines(const std::string& path,
     long number = 0;
     for (;;) {
         if (buffer.size() - kept < BLOCK / 2) buffer.resize(buffer.size() * 2);
-        int got = gzread(file.get(), buffer.data() + kept,
-                         static_cast<unsigned>(buffer.size() - kept));
+        int got =
+            gzread(file.get(), buffer.data() + kept, static_cast<unsigned>(buffer.size() - kept));
         int status = Z_OK;
         const char* message = gzerror(file.get(), &status);
         if (got < 0 || (status != Z_OK && status != Z_STREAM_END)) {
@@ -89,7 +88,8 @@ void read_lines(const std::string& path,
         for (;;) {
             const void* found = std::memchr(data.data() + start, '\n', filled - start);
             if (found == nullptr) break;
-            std::size_t end = static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
+            std::size_t end =
+                static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
             if (!line(without_cr(data.substr(start, end - start)), ++number)) return;
             start = end + 1;
         }

@@ -18,7 +18,9 @@ constexpr double DEG = std::numbers::pi / 180;
 // Latitudes are held this far from the poles, where east and north are undefined.
 constexpr double POLE_MARGIN_DEG = 1e-7;
 
-bool is_leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool is_leap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 } // namespace
 
@@ -36,10 +38,10 @@ magnetic_model::magnetic_model(std::string_view text) {
         auto m = to_whole_number(row[1]);
         auto g = to_number(row[2]), h = to_number(row[3]);
         auto g_dot = to_number(row[4]), h_dot = to_number(row[5]);
-        if (row.size() != 6 || !n || !m || !g || !h || !g_dot || !h_dot || *n < 1 ||
-            *n > DEGREE || *m < 0 || *m > *n)
-            throw build_error("magnetic model: unreadable coefficient line \"" +
-                              std::string(line) + "\"");
+        if (row.size() != 6 || !n || !m || !g || !h || !g_dot || !h_dot || *n < 1 || *n > DEGREE ||
+            *m < 0 || *m > *n)
+            throw build_error("magnetic model: unreadable coefficient line \"" + std::string(line) +
+                              "\"");
         g_[*n][*m] = *g;
         h_[*n][*m] = *h;
         g_dot_[*n][*m] = *g_dot;
@@ -85,8 +87,8 @@ magnetic_field magnetic_model::field(double latitude, double longitude, double h
                 P[n][n] = sin_t * P[n - 1][n - 1];
                 dP[n][n] = sin_t * dP[n - 1][n - 1] + cos_t * P[n - 1][n - 1];
             } else {
-                double k = n >= 2 ? double((n - 1) * (n - 1) - m * m) / ((2 * n - 1) * (2 * n - 3))
-                                  : 0;
+                double k =
+                    n >= 2 ? double((n - 1) * (n - 1) - m * m) / ((2 * n - 1) * (2 * n - 3)) : 0;
                 double p2 = n >= 2 ? P[n - 2][m] : 0, dp2 = n >= 2 ? dP[n - 2][m] : 0;
                 P[n][m] = cos_t * P[n - 1][m] - k * p2;
                 dP[n][m] = cos_t * dP[n - 1][m] - sin_t * P[n - 1][m] - k * dp2;

@@ -16,14 +16,27 @@ enum row : int { NDB = 2, VOR = 3, ILS_LOCALIZER = 4, LOCALIZER_ONLY = 5, END_OF
 
 // Columns every row read here has: code, latitude, longitude, elevation,
 // frequency, range, a row-specific value, identifier.
-enum column : int { LATITUDE = 1, LONGITUDE = 2, FREQUENCY = 4, BEARING = 6, IDENT = 7, AIRPORT = 8 };
+enum column : int {
+    LATITUDE = 1,
+    LONGITUDE = 2,
+    FREQUENCY = 4,
+    BEARING = 6,
+    IDENT = 7,
+    AIRPORT = 8
+};
 constexpr int NAVAID_COLUMNS = 8;
 // The localizer's runway follows its airport, from version 1100 on after a region code.
-int runway_column(int version) { return version >= 1100 ? 10 : 9; }
+int runway_column(int version) {
+    return version >= 1100 ? 10 : 9;
+}
 
 // The frequencies the radios take: 108.00 to 117.95 MHz, 100 to 1799 kHz.
-bool is_vhf(double f) { return f >= 10800 && f <= 11795 && f == std::floor(f); }
-bool is_lf(double f) { return f >= 100 && f < 1800; }
+bool is_vhf(double f) {
+    return f >= 10800 && f <= 11795 && f == std::floor(f);
+}
+bool is_lf(double f) {
+    return f >= 100 && f < 1800;
+}
 
 class nav_parser {
 public:
@@ -36,14 +49,18 @@ public:
         }
         switch (int code = row_code(text)) {
         case NDB:
-        case VOR: add_navaid(text, number, code == VOR ? navaid_kind::vor : navaid_kind::ndb); break;
+        case VOR:
+            add_navaid(text, number, code == VOR ? navaid_kind::vor : navaid_kind::ndb);
+            break;
         case ILS_LOCALIZER:
         case LOCALIZER_ONLY:
             add_localizer(text, number,
                           code == ILS_LOCALIZER ? localizer_kind::ils : localizer_kind::loc);
             break;
-        case END_OF_FILE: return false;
-        default: break;
+        case END_OF_FILE:
+            return false;
+        default:
+            break;
         }
         return true;
     }

@@ -12,6 +12,19 @@ constexpr int LAT_CELLS = 180, LON_CELLS = 360;
 // Fewer metres than any degree of latitude has (110.57 km at the equator).
 constexpr double METRES_PER_DEGREE_AT_LEAST = 110000;
 constexpr double DEG = 3.14159265358979323846 / 180;
+constexpr double MEAN_EARTH_RADIUS_M = 6371008.8;
+// The sphere's distance differs from the ellipsoid's by less than 0.6 %: only
+// navaids the sphere puts within this share of the radius are measured on the
+// ellipsoid.
+constexpr double SPHERE_MARGIN = 1.01;
+
+double sphere_metres(const geo_point& a, const geo_point& b) {
+    const double s_lat = std::sin((b.latitude - a.latitude) * DEG / 2);
+    const double s_lon = std::sin((b.longitude - a.longitude) * DEG / 2);
+    const double h =
+        s_lat * s_lat + std::cos(a.latitude * DEG) * std::cos(b.latitude * DEG) * s_lon * s_lon;
+    return 2 * MEAN_EARTH_RADIUS_M * std::asin(std::sqrt(std::min(1.0, h)));
+}
 } // namespace
 
 int navaid_grid::cell(double latitude, double longitude) {
@@ -43,6 +56,7 @@ std::vector<const navaid*> navaid_grid::within(const geo_point& centre, double r
         for (int c = 0; c < columns; ++c) {
             const int column = ((first_column + c) % LON_CELLS + LON_CELLS) % LON_CELLS;
             for (const navaid* n : cells_[row * LON_CELLS + column]) {
+                if (sphere_metres(centre, n->position) > radius_m * SPHERE_MARGIN) continue;
                 const double metres = distance_metres(centre, n->position);
                 if (metres <= radius_m) found.emplace_back(metres, n);
             }
@@ -52,7 +66,8 @@ std::vector<const navaid*> navaid_grid::within(const geo_point& centre, double r
     std::sort(found.begin(), found.end());
     std::vector<const navaid*> near;
     near.reserve(found.size());
-    for (const auto& [metres, n] : found) near.push_back(n);
+    for (const auto& [metres, n] : found)
+        near.push_back(n);
     return near;
 }
 

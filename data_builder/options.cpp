@@ -41,7 +41,8 @@ std::set<std::string> parse_idents(const std::string& text) {
 double parse_date(const std::string& text) {
     int year = 0, month = 0, day = 0;
     char end = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 ||
+    if (text.size() != 10 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 ||
         text[4] != '-' || text[7] != '-' || month < 1 || month > 12 || day < 1 ||
         day > days_in_month(year, month))
         throw usage_error("--date: \"" + text + "\" is no date of the form YYYY-MM-DD");

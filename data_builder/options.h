@@ -15,7 +15,7 @@ struct options {
     std::string nav_path;
     std::string out_root;
     double radius_nm = 30;
-    double year = 0;           // decimal year of --date, or of today
+    double year = 0;            // decimal year of --date, or of today
     std::set<std::string> only; // upper case; empty: every airport
     bool help = false;
 };

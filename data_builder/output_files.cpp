@@ -28,7 +28,7 @@ public:
 
     void write(const std::string& bytes) {
         std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(temporary_.c_str(), "wb"),
-                                                    &std::fclose);
+                                                   &std::fclose);
         if (!file) fail();
         if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
             std::fflush(file.get()) != 0)

@@ -9,7 +9,8 @@
 namespace world_data {
 
 std::string runway_end_key(std::string_view airport, std::string_view designator) {
-    while (designator.size() > 1 && designator.front() == '0') designator.remove_prefix(1);
+    while (designator.size() > 1 && designator.front() == '0')
+        designator.remove_prefix(1);
     std::string key(airport);
     key += ' ';
     key += designator;
@@ -17,12 +18,12 @@ std::string runway_end_key(std::string_view airport, std::string_view designator
 }
 
 localizer_index match_localizers(const std::vector<airport>& airports,
-                                 const std::vector<localizer>& localizers,
-                                 build_summary& summary) {
+                                 const std::vector<localizer>& localizers, build_summary& summary) {
     localizer_index index;
     for (const airport& a : airports)
         for (const runway& r : a.runways)
-            for (const runway_end& e : r.ends) index.emplace(runway_end_key(a.ident, e.designator), nullptr);
+            for (const runway_end& e : r.ends)
+                index.emplace(runway_end_key(a.ident, e.designator), nullptr);
     for (const localizer& l : localizers) {
         auto found = index.find(runway_end_key(l.airport, l.runway));
         if (found == index.end()) {
@@ -69,11 +70,11 @@ end_field make_field(const runway_end& end, double true_heading, double length_m
         f.rank = 2;
     } else {
         const bool ils = loc->kind == localizer_kind::ils;
-        const double course = loc->magnetic_course ? *loc->magnetic_course
-                                                   : loc->true_bearing - declination;
+        const double course =
+            loc->magnetic_course ? *loc->magnetic_course : loc->true_bearing - declination;
         std::snprintf(text, sizeof text, "%s_%s_%03d_%ld_%s_%03d", end.designator.c_str(),
-                      ils ? "ILS" : "LOC", heading, length_ft, megahertz_text(loc->frequency).c_str(),
-                      whole_degrees(course));
+                      ils ? "ILS" : "LOC", heading, length_ft,
+                      megahertz_text(loc->frequency).c_str(), whole_degrees(course));
         f.rank = ils ? 0 : 1;
     }
     f.text = text;

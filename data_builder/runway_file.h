@@ -24,8 +24,7 @@ std::string runway_end_key(std::string_view airport, std::string_view designator
 // the first in the file. Counts the localizers without a runway end and
 // those for an end that already has one.
 localizer_index match_localizers(const std::vector<airport>& airports,
-                                 const std::vector<localizer>& localizers,
-                                 build_summary& summary);
+                                 const std::vector<localizer>& localizers, build_summary& summary);
 
 // Whole degrees from 1 to 360 (0 means "no course" to the radio): 0.4 is 360.
 int whole_degrees(double degrees);

@@ -15,11 +15,13 @@ void build_summary::reject_line(const std::string& file, long number, const std:
 namespace {
 long total(const std::map<std::string, long>& by_reason) {
     long sum = 0;
-    for (const auto& [reason, count] : by_reason) sum += count;
+    for (const auto& [reason, count] : by_reason)
+        sum += count;
     return sum;
 }
 void print_reasons(const std::map<std::string, long>& by_reason, std::ostream& out) {
-    for (const auto& [reason, count] : by_reason) out << "    " << reason << ": " << count << '\n';
+    for (const auto& [reason, count] : by_reason)
+        out << "    " << reason << ": " << count << '\n';
 }
 } // namespace
 
@@ -40,7 +42,8 @@ void print_summary(const build_summary& s, std::ostream& out) {
     print_reasons(s.lines_rejected, out);
     for (const rejected_line& r : s.first_rejected)
         out << "    " << r.file << ':' << r.number << ": " << r.reason << '\n';
-    for (const std::string& ident : s.not_found) out << "not among the airports: " << ident << '\n';
+    for (const std::string& ident : s.not_found)
+        out << "not among the airports: " << ident << '\n';
 }
 
 } // namespace world_data

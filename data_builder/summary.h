@@ -27,7 +27,7 @@ struct build_summary {
     long localizers_second_for_end = 0; // an end already had a localizer
     long navaids_read = 0;
     long navaid_lines = 0;
-    long navaids_over_limit = 0; // within the radius but beyond the 20 nearest
+    long navaids_over_limit = 0;                // within the radius but beyond the 20 nearest
     std::map<std::string, long> lines_rejected; // by reason
     std::vector<rejected_line> first_rejected;
     std::vector<std::string> not_found; // asked for with --only, not among the airports
