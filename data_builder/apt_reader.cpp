@@ -1,0 +1,147 @@
+#include "apt_reader.h"
+
+#include "fields.h"
+#include "file_header.h"
+#include "geodesy.h"
+#include "input_file.h"
+
+#include <optional>
+
+namespace world_data {
+
+namespace {
+
+const file_kind APT_DAT{"apt.dat", "NavXP", "nav.dat", {850, 1000, 1050, 1100, 1130, 1200}};
+
+enum row : int {
+    LAND_AIRPORT = 1,
+    SEAPLANE_BASE = 16,
+    HELIPORT = 17,
+    LAND_RUNWAY = 100,
+    METADATA = 1302,
+    END_OF_FILE = 99,
+};
+
+// Row 100: eight columns of the runway, then nine of each end, the first
+// three of which are its designator, latitude and longitude.
+constexpr int END_COLUMNS[2] = {8, 17};
+constexpr int RUNWAY_COLUMNS = 20; // through the second end's longitude
+// Ends closer than this have no heading; farther apart they are no runway
+// (the longest are some 5 km, the display's length column holds 5 digits).
+constexpr double MIN_RUNWAY_M = 1;
+constexpr double MAX_RUNWAY_M = 30000;
+constexpr const char* RUNWAY_LENGTH = "runway ends less than 1 m or more than 30 km apart";
+
+class apt_parser {
+public:
+    apt_parser(const std::string& path, build_summary& summary) : path_(path), summary_(summary) {}
+
+    bool line(std::string_view text, long number) {
+        if (number <= 2) {
+            check_header_line(APT_DAT, path_, text, number);
+            return true;
+        }
+        switch (row_code(text)) {
+        case LAND_AIRPORT:
+            start_airport(text, number);
+            break;
+        case SEAPLANE_BASE:
+            skip_airport("seaplane base");
+            break;
+        case HELIPORT:
+            skip_airport("heliport");
+            break;
+        case LAND_RUNWAY:
+            if (current_) add_runway(text, number);
+            break;
+        case METADATA:
+            if (current_) read_metadata(text);
+            break;
+        case END_OF_FILE:
+            finish_airport();
+            return false;
+        default:
+            break;
+        }
+        return true;
+    }
+
+    std::vector<airport> finish() {
+        finish_airport();
+        return std::move(airports_);
+    }
+
+private:
+    void start_airport(std::string_view text, long number) {
+        finish_airport();
+        columns row(text, 5);
+        if (row.size() < 5) return reject(number, reason::MISSING_COLUMNS);
+        auto elevation = to_number(row[1]);
+        if (!elevation) return reject(number, reason::NOT_A_NUMBER);
+        if (!is_letters_and_digits(row[4]))
+            return summary_.skip_airport("identifier not letters and digits");
+        current_.emplace();
+        current_->ident = to_upper(row[4]);
+        current_->elevation_ft = *elevation;
+    }
+
+    void add_runway(std::string_view text, long number) {
+        columns row(text, RUNWAY_COLUMNS);
+        if (row.size() < RUNWAY_COLUMNS) return reject(number, reason::MISSING_COLUMNS);
+        runway r;
+        for (int e = 0; e < 2; ++e) {
+            std::string_view designator = row[END_COLUMNS[e]];
+            if (designator.size() > 3 || !is_letters_and_digits(designator))
+                return reject(number, reason::DESIGNATOR);
+            point_or_reason p = read_point(row, END_COLUMNS[e] + 1, END_COLUMNS[e] + 2);
+            if (p.error != nullptr) return reject(number, p.error);
+            r.ends[e].designator = to_upper(designator);
+            r.ends[e].threshold = {p.latitude, p.longitude};
+        }
+        const double metres = distance_metres(r.ends[0].threshold, r.ends[1].threshold);
+        if (metres < MIN_RUNWAY_M || metres > MAX_RUNWAY_M) return reject(number, RUNWAY_LENGTH);
+        current_->runways.push_back(std::move(r));
+    }
+
+    void read_metadata(std::string_view text) {
+        columns row(text, 3);
+        if (row[1] == "region_code" && is_letters_and_digits(row[2]))
+            current_->region = to_upper(row[2]);
+    }
+
+    void skip_airport(const char* why) {
+        finish_airport();
+        summary_.skip_airport(why);
+    }
+
+    void finish_airport() {
+        if (!current_) return;
+        if (current_->runways.empty())
+            summary_.skip_airport("no land runway");
+        else
+            airports_.push_back(std::move(*current_));
+        current_.reset();
+    }
+
+    void reject(long number, const char* why) { summary_.reject_line(path_, number, why); }
+
+    const std::string& path_;
+    build_summary& summary_;
+    std::optional<airport> current_;
+    std::vector<airport> airports_;
+};
+
+} // namespace
+
+std::vector<airport> read_airports(const std::string& path, build_summary& summary) {
+    apt_parser parser(path, summary);
+    long lines = 0;
+    read_lines(path, [&](std::string_view text, long number) {
+        lines = number;
+        return parser.line(text, number);
+    });
+    if (lines < 2) throw build_error(path + ": no apt.dat file (no version line)");
+    return parser.finish();
+}
+
+} // namespace world_data

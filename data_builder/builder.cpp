@@ -1,0 +1,74 @@
+#include "builder.h"
+
+#include "apt_reader.h"
+#include "geodesy.h"
+#include "input_file.h"
+#include "magnetic_model.h"
+#include "nav_reader.h"
+#include "navaid_file.h"
+#include "runway_file.h"
+
+#include <algorithm>
+
+namespace world_data {
+
+namespace {
+
+// In identifier order; of several airports with one identifier the first in
+// the file stays, since the display reads only an identifier's first line.
+void sort_and_drop_duplicates(std::vector<airport>& airports, build_summary& summary) {
+    std::stable_sort(airports.begin(), airports.end(),
+                     [](const airport& a, const airport& b) { return a.ident < b.ident; });
+    auto last = std::unique(airports.begin(), airports.end(),
+                            [](const airport& a, const airport& b) { return a.ident == b.ident; });
+    summary.airports_skipped["duplicate identifier"] += std::distance(last, airports.end());
+    airports.erase(last, airports.end());
+    if (summary.airports_skipped["duplicate identifier"] == 0)
+        summary.airports_skipped.erase("duplicate identifier");
+}
+
+geo_point reference_point(const airport& a) {
+    std::vector<geo_point> ends;
+    for (const runway& r : a.runways)
+        for (const runway_end& e : r.ends)
+            ends.push_back(e.threshold);
+    return mean_point(ends);
+}
+
+} // namespace
+
+world_files build_world(const options& o, build_summary& summary) {
+    std::vector<airport> airports = read_airports(o.apt_path, summary);
+    if (airports.empty())
+        throw build_error(o.apt_path + ": no land airport with a runway in it; is it an apt.dat?");
+    navigation_data nav = read_navigation(o.nav_path, summary);
+    if (nav.navaids.empty() && nav.localizers.empty())
+        throw build_error(o.nav_path + ": no VOR, NDB or localizer in it; is it a nav.dat?");
+
+    sort_and_drop_duplicates(airports, summary);
+    const localizer_index localizers = match_localizers(airports, nav.localizers, summary);
+    const navaid_grid grid(nav.navaids);
+    const magnetic_model& model = magnetic_model::wmm2025();
+
+    world_files files;
+    for (const airport& a : airports) {
+        if (!o.only.empty() && o.only.count(a.ident) == 0) continue;
+        const geo_point centre = reference_point(a);
+        const double height_km = a.elevation_ft * METRES_PER_FOOT / 1000;
+        const double declination =
+            model.field(centre.latitude, centre.longitude, height_km, o.year).declination;
+        files.runways += runway_line(a, declination, localizers, summary);
+        files.navaids +=
+            navaid_lines(a.ident, grid.within(centre, o.radius_nm * METRES_PER_NM), summary);
+        ++summary.airports_written;
+    }
+    for (const std::string& ident : o.only) {
+        auto found =
+            std::lower_bound(airports.begin(), airports.end(), ident,
+                             [](const airport& a, const std::string& i) { return a.ident < i; });
+        if (found == airports.end() || found->ident != ident) summary.not_found.push_back(ident);
+    }
+    return files;
+}
+
+} // namespace world_data

@@ -1,0 +1,98 @@
+#include "fields.h"
+
+#include <charconv>
+
+namespace world_data {
+
+namespace {
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+} // namespace
+
+columns::columns(std::string_view line, int max) : line_(line) {
+    if (max > MAX) max = MAX;
+    std::size_t i = 0;
+    while (count_ < max) {
+        while (i < line.size() && is_blank(line[i]))
+            ++i;
+        if (i == line.size()) break;
+        std::size_t start = i;
+        while (i < line.size() && !is_blank(line[i]))
+            ++i;
+        items_[count_++] = line.substr(start, i - start);
+    }
+}
+
+std::string_view columns::rest(int i) const {
+    if (i >= count_) return {};
+    std::size_t start = static_cast<std::size_t>(items_[i].data() - line_.data());
+    std::string_view tail = line_.substr(start);
+    while (!tail.empty() && is_blank(tail.back()))
+        tail.remove_suffix(1);
+    return tail;
+}
+
+std::optional<double> to_number(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return {};
+    return value;
+}
+
+std::optional<long> to_whole_number(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return {};
+    return value;
+}
+
+int row_code(std::string_view line) {
+    int code = 0;
+    std::size_t i = 0;
+    for (; i < line.size() && i < 6 && line[i] >= '0' && line[i] <= '9'; ++i)
+        code = code * 10 + (line[i] - '0');
+    if (i == 0) return -1;
+    if (i < line.size() && !is_blank(line[i])) return -1;
+    return code;
+}
+
+bool is_letters_and_digits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string to_upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+} // namespace world_data
+
+namespace world_data {
+
+point_or_reason read_point(const columns& row, int lat, int lon) {
+    point_or_reason p;
+    auto latitude = to_number(row[lat]);
+    auto longitude = to_number(row[lon]);
+    if (!latitude || !longitude) {
+        p.error = reason::NOT_A_NUMBER;
+    } else if (*latitude < -90 || *latitude > 90 || *longitude < -180 || *longitude > 180) {
+        p.error = reason::COORDINATES;
+    } else {
+        p.latitude = *latitude;
+        p.longitude = *longitude;
+    }
+    return p;
+}
+
+} // namespace world_data

@@ -1,0 +1,59 @@
+// Splitting a data line into its blank-separated columns and reading numbers
+// from them, strictly: a column is a number only when all of it is one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace world_data {
+
+// The first `max` columns of `line` (blanks and tabs separate them); fewer
+// when the line has fewer. Views into `line`.
+class columns {
+public:
+    static constexpr int MAX = 32;
+    explicit columns(std::string_view line, int max = MAX);
+
+    int size() const { return count_; }
+    std::string_view operator[](int i) const { return i < count_ ? items_[i] : std::string_view{}; }
+    // Everything from column `i` to the end of the line (names with blanks).
+    std::string_view rest(int i) const;
+
+private:
+    std::string_view line_;
+    std::string_view items_[MAX];
+    int count_ = 0;
+};
+
+std::optional<double> to_number(std::string_view text);
+std::optional<long> to_whole_number(std::string_view text);
+
+// The row code at the start of a line: its leading digits, -1 when there are none.
+int row_code(std::string_view line);
+
+bool is_letters_and_digits(std::string_view text);
+std::string to_upper(std::string_view text);
+
+} // namespace world_data
+
+namespace world_data {
+
+// Why a line is rejected, as the summary counts them.
+namespace reason {
+inline constexpr const char* MISSING_COLUMNS = "missing columns";
+inline constexpr const char* NOT_A_NUMBER = "column that is no number";
+inline constexpr const char* COORDINATES = "coordinates out of range";
+inline constexpr const char* FREQUENCY = "frequency out of range";
+inline constexpr const char* DESIGNATOR = "runway designator not 1 to 3 letters and digits";
+inline constexpr const char* IDENT = "navaid identifier not letters and digits";
+} // namespace reason
+
+// The coordinates in columns `lat` and `lon`, or the reason they are not.
+struct point_or_reason {
+    double latitude = 0, longitude = 0;
+    const char* error = nullptr;
+};
+point_or_reason read_point(const columns& row, int lat, int lon);
+
+} // namespace world_data

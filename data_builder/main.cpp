@@ -1,0 +1,48 @@
+// vostrel-data: the display's runway and navaid files from apt.dat and nav.dat.
+#include "builder.h"
+#include "input_file.h"
+#include "magnetic_model.h"
+#include "options.h"
+#include "output_files.h"
+#include "summary.h"
+
+#include <ctime>
+#include <iostream>
+
+namespace {
+
+double today() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return world_data::decimal_year(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace world_data;
+    options o;
+    try {
+        o = parse_options(std::vector<std::string>(argv + 1, argv + argc), today());
+    } catch (const usage_error& e) {
+        std::cerr << "vostrel-data: " << e.what() << '\n' << USAGE;
+        return 2;
+    }
+    if (o.help) {
+        std::cout << USAGE;
+        return 0;
+    }
+    try {
+        build_summary summary;
+        const world_files files = build_world(o, summary);
+        write_data_files(o.out_root, files.runways, files.navaids);
+        print_summary(summary, std::cout);
+        std::cout << "wrote " << o.out_root << "/vostrel/prwydata.txt and " << o.out_root
+                  << "/vostrel/pnavdata.txt\n";
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "vostrel-data: " << e.what() << "\nno data file was written\n";
+        return 1;
+    }
+}

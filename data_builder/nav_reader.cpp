@@ -1,0 +1,130 @@
+#include "nav_reader.h"
+
+#include "fields.h"
+#include "file_header.h"
+#include "input_file.h"
+
+#include <cmath>
+
+namespace world_data {
+
+namespace {
+
+const file_kind NAV_DAT{"nav.dat", "AptXP", "apt.dat", {810, 1100, 1150, 1200}};
+
+enum row : int { NDB = 2, VOR = 3, ILS_LOCALIZER = 4, LOCALIZER_ONLY = 5, END_OF_FILE = 99 };
+
+// Columns every row read here has: code, latitude, longitude, elevation,
+// frequency, range, a row-specific value, identifier.
+enum column : int {
+    LATITUDE = 1,
+    LONGITUDE = 2,
+    FREQUENCY = 4,
+    BEARING = 6,
+    IDENT = 7,
+    AIRPORT = 8
+};
+constexpr int NAVAID_COLUMNS = 8;
+// The localizer's runway follows its airport, from version 1100 on after a region code.
+int runway_column(int version) {
+    return version >= 1100 ? 10 : 9;
+}
+
+// The frequencies the radios take: 108.00 to 117.95 MHz, 100 to 1799 kHz.
+bool is_vhf(double f) {
+    return f >= 10800 && f <= 11795 && f == std::floor(f);
+}
+bool is_lf(double f) {
+    return f >= 100 && f < 1800;
+}
+
+class nav_parser {
+public:
+    nav_parser(const std::string& path, build_summary& summary) : path_(path), summary_(summary) {}
+
+    bool line(std::string_view text, long number) {
+        if (number <= 2) {
+            version_ = check_header_line(NAV_DAT, path_, text, number);
+            return true;
+        }
+        switch (int code = row_code(text)) {
+        case NDB:
+        case VOR:
+            add_navaid(text, number, code == VOR ? navaid_kind::vor : navaid_kind::ndb);
+            break;
+        case ILS_LOCALIZER:
+        case LOCALIZER_ONLY:
+            add_localizer(text, number,
+                          code == ILS_LOCALIZER ? localizer_kind::ils : localizer_kind::loc);
+            break;
+        case END_OF_FILE:
+            return false;
+        default:
+            break;
+        }
+        return true;
+    }
+
+    navigation_data finish() { return std::move(data_); }
+
+private:
+    void add_navaid(std::string_view text, long number, navaid_kind kind) {
+        columns row(text, NAVAID_COLUMNS);
+        if (row.size() < NAVAID_COLUMNS) return reject(number, reason::MISSING_COLUMNS);
+        point_or_reason p = read_point(row, LATITUDE, LONGITUDE);
+        if (p.error != nullptr) return reject(number, p.error);
+        auto frequency = to_number(row[FREQUENCY]);
+        if (!frequency) return reject(number, reason::NOT_A_NUMBER);
+        if (!(kind == navaid_kind::vor ? is_vhf(*frequency) : is_lf(*frequency)))
+            return reject(number, reason::FREQUENCY);
+        if (!is_letters_and_digits(row[IDENT])) return reject(number, reason::IDENT);
+        // An NDB on a fraction of a kHz is written as the ADF takes it: whole kHz.
+        data_.navaids.push_back(
+            {to_upper(row[IDENT]), kind, static_cast<int>(*frequency), {p.latitude, p.longitude}});
+        ++summary_.navaids_read;
+    }
+
+    void add_localizer(std::string_view text, long number, localizer_kind kind) {
+        const int runway = runway_column(version_);
+        columns row(text, runway + 1);
+        if (row.size() < runway + 1) return reject(number, reason::MISSING_COLUMNS);
+        point_or_reason p = read_point(row, LATITUDE, LONGITUDE);
+        if (p.error != nullptr) return reject(number, p.error);
+        auto frequency = to_number(row[FREQUENCY]);
+        auto bearing = to_number(row[BEARING]);
+        if (!frequency || !bearing) return reject(number, reason::NOT_A_NUMBER);
+        if (!is_vhf(*frequency)) return reject(number, reason::FREQUENCY);
+        localizer_bearing b = decode_localizer_bearing(*bearing, version_);
+        data_.localizers.push_back({to_upper(row[AIRPORT]), to_upper(row[runway]), kind,
+                                    static_cast<int>(*frequency), b.true_bearing,
+                                    b.magnetic_course});
+    }
+
+    void reject(long number, const char* why) { summary_.reject_line(path_, number, why); }
+
+    const std::string& path_;
+    build_summary& summary_;
+    int version_ = 0;
+    navigation_data data_;
+};
+
+} // namespace
+
+localizer_bearing decode_localizer_bearing(double column, int version) {
+    if (version < 1150 || column < 360) return {std::fmod(column, 360.0), std::nullopt};
+    double magnetic = std::floor(column / 360);
+    return {column - 360 * magnetic, magnetic};
+}
+
+navigation_data read_navigation(const std::string& path, build_summary& summary) {
+    nav_parser parser(path, summary);
+    long lines = 0;
+    read_lines(path, [&](std::string_view text, long number) {
+        lines = number;
+        return parser.line(text, number);
+    });
+    if (lines < 2) throw build_error(path + ": no nav.dat file (no version line)");
+    return parser.finish();
+}
+
+} // namespace world_data

@@ -1,0 +1,27 @@
+// nav.dat (versions 810 to 1200): NDBs (row 2), VORs with VOR-DMEs and
+// VORTACs (row 3), and the localizers of ILS (row 4) and of localizer-only
+// approaches, LOC, LDA and SDF (row 5). DMEs, TACANs, glide slopes, markers
+// and the satellite approach rows are not read.
+#pragma once
+
+#include "summary.h"
+#include "world.h"
+
+#include <string>
+
+namespace world_data {
+
+// Throws build_error when the file cannot be read or is no nav.dat of a
+// known version.
+navigation_data read_navigation(const std::string& path, build_summary& summary);
+
+// A localizer's bearing column: the true bearing, and from version 1150 on
+// also its magnetic front course, written as 360 times that course (whole
+// degrees) plus the true bearing.
+struct localizer_bearing {
+    double true_bearing;
+    std::optional<double> magnetic_course;
+};
+localizer_bearing decode_localizer_bearing(double column, int version);
+
+} // namespace world_data

@@ -1,0 +1,97 @@
+#include "options.h"
+
+#include "fields.h"
+#include "magnetic_model.h"
+
+#include <cstdio>
+
+namespace world_data {
+
+const char* const USAGE =
+    "usage: vostrel-data --apt FILE --nav FILE --out ROOT [--radius NM] [--date YYYY-MM-DD]\n"
+    "                    [--only IDENT,...]\n"
+    "Writes ROOT/vostrel/prwydata.txt and ROOT/vostrel/pnavdata.txt from apt.dat and nav.dat\n"
+    "(plain or gzip). --radius: navaids listed within NM nautical miles of an airport (default\n"
+    "30); --date: the day of the magnetic variation (default today, 2025-01-01 to 2029-12-31);\n"
+    "--only: just these airports.\n";
+
+namespace {
+int days_in_month(int year, int month) {
+    static constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : DAYS[month - 1];
+}
+
+std::set<std::string> parse_idents(const std::string& text) {
+    std::set<std::string> idents;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        std::string ident = text.substr(start, comma - start);
+        if (!is_letters_and_digits(ident))
+            throw usage_error("--only: \"" + ident + "\" is no airport identifier");
+        idents.insert(to_upper(ident));
+        start = comma + 1;
+    }
+    return idents;
+}
+} // namespace
+
+double parse_date(const std::string& text) {
+    int year = 0, month = 0, day = 0;
+    char end = 0;
+    if (text.size() != 10 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 ||
+        text[4] != '-' || text[7] != '-' || month < 1 || month > 12 || day < 1 ||
+        day > days_in_month(year, month))
+        throw usage_error("--date: \"" + text + "\" is no date of the form YYYY-MM-DD");
+    double decimal = decimal_year(year, month, day);
+    if (decimal < magnetic_model::EPOCH || decimal >= magnetic_model::VALID_UNTIL)
+        throw usage_error("the date " + text +
+                          " lies outside the World Magnetic Model 2025, which is valid from "
+                          "2025-01-01 to 2029-12-31");
+    return decimal;
+}
+
+options parse_options(const std::vector<std::string>& args, double today) {
+    options o;
+    o.year = today;
+    bool dated = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+            return o;
+        }
+        if (i + 1 == args.size()) throw usage_error(name + ": unknown option or missing value");
+        const std::string& value = args[++i];
+        if (name == "--apt") {
+            o.apt_path = value;
+        } else if (name == "--nav") {
+            o.nav_path = value;
+        } else if (name == "--out") {
+            o.out_root = value;
+        } else if (name == "--radius") {
+            auto nm = to_number(value);
+            if (!nm || *nm <= 0 || *nm > 300)
+                throw usage_error("--radius: \"" + value + "\" is no distance from 0 to 300 NM");
+            o.radius_nm = *nm;
+        } else if (name == "--date") {
+            o.year = parse_date(value);
+            dated = true;
+        } else if (name == "--only") {
+            o.only = parse_idents(value);
+        } else {
+            throw usage_error(name + ": unknown option");
+        }
+    }
+    if (o.apt_path.empty() || o.nav_path.empty() || o.out_root.empty())
+        throw usage_error("--apt, --nav and --out are required");
+    if (!dated && (o.year < magnetic_model::EPOCH || o.year >= magnetic_model::VALID_UNTIL))
+        throw usage_error("today lies outside the World Magnetic Model 2025 (2025-01-01 to "
+                          "2029-12-31): give --date");
+    return o;
+}
+
+} // namespace world_data

@@ -1,0 +1,37 @@
+// The command line:
+//   vostrel-data --apt FILE --nav FILE --out ROOT [--radius NM] [--date YYYY-MM-DD]
+//                [--only IDENT,...]
+#pragma once
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace world_data {
+
+struct options {
+    std::string apt_path;
+    std::string nav_path;
+    std::string out_root;
+    double radius_nm = 30;
+    double year = 0;            // decimal year of --date, or of today
+    std::set<std::string> only; // upper case; empty: every airport
+    bool help = false;
+};
+
+// A command line that cannot be run; its text says why.
+struct usage_error : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+extern const char* const USAGE;
+
+// `today` is the decimal year used without --date. Throws usage_error.
+options parse_options(const std::vector<std::string>& args, double today);
+
+// The decimal year of "YYYY-MM-DD" within the magnetic model's validity;
+// throws usage_error for anything else.
+double parse_date(const std::string& text);
+
+} // namespace world_data

@@ -1,0 +1,49 @@
+#include "summary.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace world_data {
+
+void build_summary::reject_line(const std::string& file, long number, const std::string& reason) {
+    ++lines_rejected[reason];
+    long shown = std::count_if(first_rejected.begin(), first_rejected.end(),
+                               [&](const rejected_line& r) { return r.file == file; });
+    if (shown < SHOWN_PER_FILE) first_rejected.push_back({file, number, reason});
+}
+
+namespace {
+long total(const std::map<std::string, long>& by_reason) {
+    long sum = 0;
+    for (const auto& [reason, count] : by_reason)
+        sum += count;
+    return sum;
+}
+void print_reasons(const std::map<std::string, long>& by_reason, std::ostream& out) {
+    for (const auto& [reason, count] : by_reason)
+        out << "    " << reason << ": " << count << '\n';
+}
+} // namespace
+
+void print_summary(const build_summary& s, std::ostream& out) {
+    out << "airports written: " << s.airports_written << '\n';
+    out << "airports skipped: " << total(s.airports_skipped) << '\n';
+    print_reasons(s.airports_skipped, out);
+    out << "runway ends written: " << s.runway_ends << '\n';
+    out << "runway ends left out (more than 20 at an airport): " << s.ends_over_limit << '\n';
+    out << "ILS matched to runway ends: " << s.ils_matched << '\n';
+    out << "LOC matched to runway ends: " << s.loc_matched << '\n';
+    out << "localizers without a runway: " << s.localizers_without_runway << '\n';
+    out << "localizers for an end that already has one: " << s.localizers_second_for_end << '\n';
+    out << "VORs and NDBs read: " << s.navaids_read << '\n';
+    out << "navaid lines written: " << s.navaid_lines << '\n';
+    out << "navaids left out (more than 20 near an airport): " << s.navaids_over_limit << '\n';
+    out << "lines rejected: " << total(s.lines_rejected) << '\n';
+    print_reasons(s.lines_rejected, out);
+    for (const rejected_line& r : s.first_rejected)
+        out << "    " << r.file << ':' << r.number << ": " << r.reason << '\n';
+    for (const std::string& ident : s.not_found)
+        out << "not among the airports: " << ident << '\n';
+}
+
+} // namespace world_data

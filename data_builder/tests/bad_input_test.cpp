@@ -1,0 +1,152 @@
+// Bad input through the program: a line is skipped and counted, or the run
+// stops with status 1 and a message, and the data files of an earlier run
+// stay as they were.
+#include "fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+using namespace world_data;
+
+namespace {
+
+struct run_result {
+    int status = -1;
+    std::string output; // standard output and error
+};
+
+run_result run_program(const std::string& args) {
+    run_result r;
+    FILE* pipe = popen((std::string(VOSTREL_DATA_PROGRAM) + " " + args + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return r;
+    std::array<char, 4096> chunk{};
+    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
+        r.output.append(chunk.data(), n);
+    int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string gzip(const std::string& bytes) {
+    std::string out(compressBound(bytes.size()) + 64, '\0');
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY); // gzip wrapper
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+const std::string GOOD_APT = apt_header(1000) + QTST_AIRPORT + "99\r\n";
+const std::string GOOD_NAV = nav_header(810) + QTST_NAV_810 + "99\r\n";
+
+} // namespace
+
+TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
+    const std::string long_apt = GOOD_APT + std::string(200000, '\n');
+    const std::string truncated = gzip(long_apt).substr(0, gzip(long_apt).size() / 2);
+    struct {
+        const char* name;
+        std::string apt, nav;
+        bool apt_missing;
+        const char* message;
+    } cases[] = {
+        {"truncated gzip stream", truncated, GOOD_NAV, false, "the gzip stream is truncated"},
+        {"unknown apt.dat version", apt_header(715) + QTST_AIRPORT, GOOD_NAV, false,
+         "apt.dat version 715 is not one this program reads"},
+        {"unknown nav.dat version", GOOD_APT, nav_header(1300) + QTST_NAV_810, false,
+         "nav.dat version 1300 is not one this program reads"},
+        {"nav.dat as apt.dat", "I\r\n810 Version - metadata NavXP810.\r\n" + QTST_NAV_810, GOOD_NAV,
+         false, "a nav.dat file where the apt.dat belongs"},
+        {"nav.dat without its mark as apt.dat", nav_header(1100) + QTST_NAV_810, GOOD_NAV, false,
+         "no land airport with a runway in it; is it an apt.dat?"},
+        {"apt.dat as nav.dat", GOOD_APT, GOOD_APT, false, "nav.dat version 1000 is not one"},
+        {"no header", QTST_AIRPORT, GOOD_NAV, false, "no apt.dat file"},
+        {"missing file", "", GOOD_NAV, true, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scratch_folder folder;
+        std::filesystem::create_directory(folder.path / "vostrel");
+        folder.write("vostrel/prwydata.txt", "OLD runways\r\n");
+        folder.write("vostrel/pnavdata.txt", "OLD navaids\r\n");
+        std::string apt = c.apt_missing ? (folder.path / "none.dat.gz").string()
+                                        : folder.write("apt.dat.gz", c.apt);
+        std::string nav = folder.write("nav.dat", c.nav);
+        run_result r = run_program("--apt " + apt + " --nav " + nav + " --out " +
+                                   folder.path.string() + " --date 2026-06-01");
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_EQ(folder.read("vostrel/prwydata.txt"), "OLD runways\r\n");
+        EXPECT_EQ(folder.read("vostrel/pnavdata.txt"), "OLD navaids\r\n");
+        EXPECT_FALSE(std::filesystem::exists(folder.path / "vostrel/prwydata.txt.new"));
+    }
+}
+
+TEST(BadInput, CommandLineMistakesAreUsageErrors) {
+    for (const char* args :
+         {"", "--apt a --nav b", "--apt a --nav b --out c --radius -1",
+          "--apt a --nav b --out c --date 2030-01-01", "--apt a --nav b --out c --only K-1",
+          "--apt a --nav b --out c --frobnicate 1"}) {
+        run_result r = run_program(args);
+        EXPECT_EQ(r.status, 2) << args << ": " << r.output;
+        EXPECT_NE(r.output.find("usage: vostrel-data"), std::string::npos) << args;
+    }
+}
+
+// A gzip file reads as its plain twin does, and the run replaces old files.
+TEST(BadInput, GzipInputWritesBothFiles) {
+    scratch_folder folder;
+    std::string apt = folder.write("apt.dat.gz", gzip(GOOD_APT));
+    std::string nav = folder.write("nav.dat.gz", gzip(GOOD_NAV));
+    std::filesystem::create_directory(folder.path / "vostrel");
+    folder.write("vostrel/prwydata.txt", "OLD\r\n");
+    run_result r = run_program("--apt " + apt + " --nav " + nav + " --out " + folder.path.string() +
+                               " --date 2025-01-01");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(folder.read("vostrel/prwydata.txt"), QTST_RUNWAY_LINE);
+    EXPECT_EQ(folder.read("vostrel/pnavdata.txt"), "QTST QN NDB 415\r\nQTST QTV VOR 115.80\r\n");
+    EXPECT_NE(r.output.find("airports written: 1\n"), std::string::npos) << r.output;
+}
+
+// Broken lines are skipped and counted by reason, the first with their numbers.
+TEST(BadInput, SkipsAndCountsBrokenLines) {
+    std::string apt =
+        apt_header(1000) + QTST_AIRPORT + "100 45.00 1 0 0.25 0 0 0 05 0.0 120.0\r\n" + // line 7
+        "100 45.00 1 0 0.25 0 0 0 05 0.0 12O.0 0 0 0 0 0 0 23 0.0 120.01 0 0 0 0 0 0\r\n" +
+        "100 45.00 1 0 0.25 0 0 0 05 91.0 120.0 0 0 0 0 0 0 23 0.0 120.01 0 0 0 0 0 0\r\n" +
+        "100 45.00 1 0 0.25 0 0 0 05 0.0 120.0 0 0 0 0 0 0 23 0.0 120.0 0 0 0 0 0 0\r\n" +
+        "100 45.00 1 0 0.25 0 0 0 0_5 0.0 120.0 0 0 0 0 0 0 23 0.0 120.01 0 0 0 0 0 0\r\n" +
+        "1 high 0 0 QBAD Bad Elevation\r\n";
+    std::string nav = nav_header(810) + QTST_NAV_810 +
+                      "3 0.0 120.1 0 12000 130 0.0 QHI HIGH VOR\r\n" +
+                      "2 0.0 181.0 0 300 25 0.0 QW WEST NDB\r\n" + "3 0.0 120.1 0 11000\r\n" +
+                      "2 0.0 120.1 0 300 25 0.0 Q/N SLASH NDB\r\n";
+    built b = build(apt, nav);
+    EXPECT_EQ(b.files.runways, QTST_RUNWAY_LINE);
+    const std::map<std::string, long> rejected = {
+        {"column that is no number", 2},
+        {"coordinates out of range", 2},
+        {"frequency out of range", 1},
+        {"missing columns", 2},
+        {"navaid identifier not letters and digits", 1},
+        {"runway designator not 1 to 3 letters and digits", 1},
+        {"runway ends less than 1 m or more than 30 km apart", 1},
+    };
+    EXPECT_EQ(b.summary.lines_rejected, rejected);
+    ASSERT_EQ(b.summary.first_rejected.size(),
+              9u); // the first five of apt.dat, all four of nav.dat
+    EXPECT_EQ(b.summary.first_rejected[0].number, 7);
+    EXPECT_EQ(b.summary.first_rejected[0].reason, "missing columns");
+    EXPECT_EQ(b.summary.first_rejected[5].number, 8);
+    EXPECT_EQ(b.summary.first_rejected[5].reason, "frequency out of range");
+}

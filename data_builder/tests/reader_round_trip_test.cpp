@@ -1,0 +1,47 @@
+// The builder's files as the display module reads them.
+#include "fixtures.h"
+#include "sim_root.h"
+
+#include "data/readers.h"
+
+using namespace world_data;
+
+using RoundTrip = sim_root;
+
+TEST_F(RoundTrip, TheReadersSeeEveryEndAndNavaidAsWritten) {
+    built b = build(apt_header(1000) + QTST_AIRPORT, nav_header(810) + QTST_NAV_810);
+    write_runways(b.files.runways);
+    write_navaids(b.files.navaids);
+
+    vostrel::read_runway_data("QTST");
+    auto& s = vostrel::state;
+    ASSERT_EQ(s.runway_count, 4);
+    EXPECT_EQ(s.airport_elevation, "0");
+    struct {
+        const char *designator, *label, *frequency;
+        double heading, course;
+        int length;
+    } expected[] = {{"09", "ILS", "108.00", 90, 90, 10957},
+                    {"27", "LOC", "117.95", 270, 270, 10957},
+                    {"18", "VIS", "", 180, 180, 7256}, // no frequency carried over
+                    {"36", "VIS", "", 360, 360, 7256}};
+    for (int i = 0; i < 4; ++i) {
+        const vostrel::runway_entry& e = s.runway_table[i + 1];
+        SCOPED_TRACE(expected[i].designator);
+        EXPECT_EQ(e.designator, expected[i].designator);
+        EXPECT_EQ(e.label, expected[i].label);
+        EXPECT_EQ(e.frequency, expected[i].frequency);
+        EXPECT_EQ(e.heading, expected[i].heading);
+        EXPECT_EQ(e.course, expected[i].course);
+        EXPECT_EQ(e.length, expected[i].length);
+    }
+
+    vostrel::read_navaid_data("QTST");
+    ASSERT_EQ(s.navaid_count, 2);
+    EXPECT_EQ(s.navaid_table[1].label, "QN");
+    EXPECT_EQ(s.navaid_table[1].type, "NDB");
+    EXPECT_EQ(s.navaid_table[1].frequency, "415");
+    EXPECT_EQ(s.navaid_table[2].label, "QTV");
+    EXPECT_EQ(s.navaid_table[2].type, "VOR");
+    EXPECT_EQ(s.navaid_table[2].frequency, "115.80");
+}

@@ -1,0 +1,21 @@
+#include "runway_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace world_data;
+
+TEST(RunwayFile, WholeDegreesRunFromOneTo360) {
+    struct {
+        double degrees;
+        int whole;
+    } cases[] = {{0.4, 360},  {0.5, 1},   {359.6, 360}, {360.0, 360}, {-0.4, 360},
+                 {-1.0, 359}, {89.5, 90}, {450.2, 90},  {180.49, 180}};
+    for (const auto& c : cases)
+        EXPECT_EQ(whole_degrees(c.degrees), c.whole) << c.degrees;
+}
+
+TEST(RunwayFile, EndKeysIgnoreLeadingZeros) {
+    EXPECT_EQ(runway_end_key("KSFO", "04L"), runway_end_key("KSFO", "4L"));
+    EXPECT_EQ(runway_end_key("KSFO", "0"), "KSFO 0");
+    EXPECT_NE(runway_end_key("KSFO", "04L"), runway_end_key("KSFO", "04R"));
+}
