@@ -20,6 +20,41 @@ TEST(MagneticModel, MatchesTheWmm2025TestValues) {
     EXPECT_NEAR(model.field(0, 120, 0, 2025.0).declination, -0.16, 0.006);
 }
 
+// Rows of the model's official high-precision test values (WMM2025_TestValues,
+// NOAA/NCEI): above the ellipsoid, near the pole, and half a year on.
+TEST(MagneticModel, MatchesTheOfficialHighPrecisionRows) {
+    struct row {
+        double year, height_km, latitude, longitude;
+        double north, east, down, declination, inclination;
+    };
+    constexpr double NONE = 1e9; // a value the row does not check
+    const row rows[] = {
+        {2025.0, 28, 89, -121, -255.388723, -1482.460628, 56194.288771, -99.7746, 88.4666},
+        {2025.0, 65, 43, 93, NONE, NONE, NONE, 0.4964, 64.0966},
+        {2025.5, 63, 26, 81, 34802.613433, NONE, NONE, NONE, NONE},
+    };
+    for (const row& r : rows) {
+        magnetic_field f =
+            magnetic_model::wmm2025().field(r.latitude, r.longitude, r.height_km, r.year);
+        SCOPED_TRACE(testing::Message() << r.year << " " << r.latitude << " " << r.longitude);
+        if (r.north != NONE) {
+            EXPECT_NEAR(f.north, r.north, 0.01);
+        }
+        if (r.east != NONE) {
+            EXPECT_NEAR(f.east, r.east, 0.01);
+        }
+        if (r.down != NONE) {
+            EXPECT_NEAR(f.down, r.down, 0.01);
+        }
+        if (r.declination != NONE) {
+            EXPECT_NEAR(f.declination, r.declination, 0.001);
+        }
+        if (r.inclination != NONE) {
+            EXPECT_NEAR(f.inclination, r.inclination, 0.001);
+        }
+    }
+}
+
 // Away from the epoch and the ellipsoid the secular variation and the
 // height count: 1 km over Natick, Massachusetts, on 2028-07-04.
 TEST(MagneticModel, FollowsTheSecularVariationAndHeight) {
