@@ -5,31 +5,31 @@
 
 namespace vostrel {
 
-void step_up(list_window list) {
-    if (list.cursor_line > 1) {
-        --list.cursor_line;
-    } else if (list.top > 1) {
-        --list.top;
-        ++list.tuned_line;
+void list_window::step_up() {
+    if (cursor_line > 1) {
+        --cursor_line;
+    } else if (top > 1) {
+        --top;
+        ++tuned_line;
     }
 }
 
-void step_down(list_window list) {
-    if (list.entry_on_line(list.cursor_line) >= list.count) return;
-    if (list.cursor_line < LIST_LINES) {
-        ++list.cursor_line;
-    } else if (list.cursor_line == LIST_LINES) {
-        ++list.top;
-        --list.tuned_line;
+void list_window::step_down() {
+    if (entry_on_line(cursor_line) >= count) return;
+    if (cursor_line < LIST_LINES) {
+        ++cursor_line;
+    } else if (cursor_line == LIST_LINES) {
+        ++top;
+        --tuned_line;
     }
 }
 
-bool toggle_mark(list_window list) {
-    if (list.tuned_line == list.cursor_line) {
-        list.tuned_line = NO_LINE;
+bool list_window::toggle_mark() {
+    if (tuned_line == cursor_line) {
+        tuned_line = NO_LINE;
         return false;
     }
-    list.tuned_line = list.cursor_line;
+    tuned_line = cursor_line;
     return true;
 }
 
