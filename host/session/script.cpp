@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -121,7 +122,11 @@ std::vector<command> parse_script(const std::string& text, const std::string& fi
 }
 
 std::vector<command> read_script(const std::string& path, const std::string& name) {
-    std::ifstream in(path, std::ios::binary);
+    // A folder opens as a stream on Linux and reads as nothing: it is no script.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file_system_path(path), ignored))
+        throw script_error(name, 0, "cannot read the script");
+    std::ifstream in(file_system_path(path), std::ios::binary);
     if (!in) throw script_error(name, 0, "cannot read the script");
     std::ostringstream text;
     text << in.rdbuf();

@@ -23,8 +23,8 @@ public:
     std::string cwd = "/home/pilot";
 
     void start(trace_sink) override {}
-    std::string find_module_file(const std::string& s, bool, const std::string&) override {
-        return s;
+    module_file find_module_file(const std::string& s, bool, const std::string&) override {
+        return {s, true};
     }
     module_binding load_module(const std::string&) override { throw module_error("none"); }
     void unload_module(const module_binding&) override {}
