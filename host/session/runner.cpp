@@ -45,7 +45,7 @@ private:
         else if (n == "load")
             load(c);
         else if (n == "place")
-            sim_.place(c.args[0], root_);
+            sim_.place(c.args[0], root_, c.args.size() == 3 ? c.args[2] : std::string());
         else if (n == "remove")
             sim_.remove(c.args[0]);
         else if (n == "click")

@@ -24,7 +24,7 @@ struct command_shape {
 constexpr command_shape shapes[] = {
     {"root", 0, 1, "root [PATH]"},
     {"load", 1, 1, "load MODULE"},
-    {"place", 1, 1, "place GAUGE"},
+    {"place", 1, 3, "place GAUGE [as NAME]"},
     {"remove", 1, 1, "remove GAUGE"},
     {"click", 3, 3, "click GAUGE X Y"},
     {"down", 1, SIZE_MAX, "down KEY..."},
@@ -50,7 +50,10 @@ bool is_blank(char c) {
 
 // What each command's words must be, beyond their number.
 void check_arguments(const command& c) {
-    if (c.name == "click") {
+    if (c.name == "place") {
+        if (c.args.size() != 1 && (c.args.size() != 3 || c.args[1] != "as" || c.args[2].empty()))
+            c.fail("wrong arguments: place GAUGE [as NAME]");
+    } else if (c.name == "click") {
         parse_int(c, 1, "X");
         parse_int(c, 2, "Y");
     } else if (c.name == "down" || c.name == "up") {
