@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +86,25 @@ TEST_F(NativeHost, TheSameTraceAsTheWindowsHost) {
         EXPECT_EQ(status, 0) << name;
         EXPECT_EQ(out, expected) << name;
     }
+}
+
+// V2 twice with the first removed, from a copy of the Windows host's session
+// (its pictures stay in the test's folder): the same trace, and the second
+// screen goes on drawing its page.
+TEST_F(NativeHost, TwoDisplaysOneRemoved) {
+    std::ifstream session(TEST_WINE_SESSIONS_DIR "/two_displays.session");
+    std::ostringstream text;
+    text << session.rdbuf() << "show window\n";
+    std::vector<std::string> expected;
+    std::ifstream in(TEST_WINE_SESSIONS_DIR "/two_displays.expected");
+    for (std::string line; std::getline(in, line);)
+        expected.push_back(line);
+    expected.insert(expected.end(),
+                    {"window: text 0 0 FFE9B73E \"APT:\"", "window: text 0 61 FF5BE5A7 \"> \""});
+    result r = run(text.str());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_TRUE(r.err.empty());
 }
 
 TEST_F(NativeHost, BareModuleNamesAndTheirBitmaps) {
