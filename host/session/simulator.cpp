@@ -275,8 +275,8 @@ void simulator::click(const std::string& name, PIXPOINT point) {
     std::optional<mouse_hit> hit = hit_test(list, size, point);
     if (!hit) return;
     const MOUSERECT& r = list[hit->index];
+    serving s(serving_, &g);
     if (r.mouse_function != nullptr) {
-        serving s(serving_, &g);
         PIXPOINT relative = hit->relative;
         r.mouse_function(&relative, MOUSE_LEFTSINGLE);
     } else if (r.event_id != 0) {

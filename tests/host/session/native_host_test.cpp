@@ -92,11 +92,11 @@ TEST_F(NativeHost, TheSameTraceAsTheWindowsHost) {
 // (its pictures stay in the test's folder): the same trace, and the second
 // screen goes on drawing its page.
 TEST_F(NativeHost, TwoDisplaysOneRemoved) {
-    std::ifstream session(TEST_WINE_SESSIONS_DIR "/two_displays.session");
+    std::ifstream session(TEST_WINE_SESSIONS_DIR "/snap.session");
     std::ostringstream text;
     text << session.rdbuf() << "show window\n";
     std::vector<std::string> expected;
-    std::ifstream in(TEST_WINE_SESSIONS_DIR "/two_displays.expected");
+    std::ifstream in(TEST_WINE_SESSIONS_DIR "/snap.expected");
     for (std::string line; std::getline(in, line);)
         expected.push_back(line);
     expected.insert(expected.end(),
