@@ -44,7 +44,7 @@ void native_platform::start(trace_sink trace) {
 }
 
 // A `.gau` path names the native build of that module beside it: NAME.so.
-std::string native_platform::find_module_file(const std::string& named, bool is_path,
+module_file native_platform::find_module_file(const std::string& named, bool is_path,
                                               const std::string& root) {
     std::string file;
     if (is_path) {
@@ -54,7 +54,8 @@ std::string native_platform::find_module_file(const std::string& named, bool is_
     } else {
         file = (root.empty() ? modules_dir_ : root + "/GAUGES") + "/" + named + ".so";
     }
-    return is_file(file) ? canonical_path(file) : std::string();
+    if (!is_file(file)) return {file, false};
+    return {canonical_path(file), true};
 }
 
 module_binding native_platform::load_module(const std::string& file) {

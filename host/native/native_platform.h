@@ -17,7 +17,7 @@ public:
     native_platform(std::string modules_dir, std::string sim_root);
 
     void start(trace_sink trace) override;
-    std::string find_module_file(const std::string& named, bool is_path,
+    module_file find_module_file(const std::string& named, bool is_path,
                                  const std::string& root) override;
     module_binding load_module(const std::string& file) override;
     void unload_module(const module_binding& module) override;

@@ -41,7 +41,11 @@ void simulator::install_tree(gauge_instance& g, ELEMENT_HEADER* root, HMODULE re
             (e->image_flags & IMAGE_CREATE_DIBSECTION) && image->image.dim.x > 0 &&
             image->image.dim.y > 0) {
             image->dib = platform_.create_surface(image->image.dim);
+            image->shown = {};
             if (image->dib) {
+                // On screen as installed, blank: only a draw pass that clears
+                // the bit makes the simulator take up what it drew.
+                e->image_flags |= IMAGE_ON_SCREEN;
                 image->image.hdc = image->dib->dc();
                 image->image.pixels = image->dib->pixels();
                 image->image.stride = image->dib->stride();
@@ -179,13 +183,13 @@ void simulator::mouse_list_unregister(MOUSERECT* list, GAUGEHDR* header) {
 BOOL simulator::panel_window_toggle(UINT32 window_id) {
     log("panel_window_toggle " + std::to_string(window_id));
     if (!open_windows_.erase(window_id)) open_windows_.insert(window_id);
-    trace_(window_toggle_line(window_id));
+    emit(window_toggle_line(window_id));
     return TRUE;
 }
 
 BOOL simulator::trigger_key_event(ID32 event_id, UINT32 value) {
     log("trigger_key_event " + std::to_string(event_id) + " " + std::to_string(value));
-    trace_(key_event_line(event_id, value));
+    emit(key_event_line(event_id, value));
     aircraft_.trigger_key_event(event_id, value);
     return TRUE;
 }

@@ -53,6 +53,12 @@ public:
     virtual rgb_image picture() const { return {}; }
 };
 
+// The file a `load` names as this host loads it.
+struct module_file {
+    std::string path; // when it exists, its absolute form; otherwise the file looked for
+    bool exists = false;
+};
+
 class host_platform {
 public:
     virtual ~host_platform() = default;
@@ -62,8 +68,8 @@ public:
 
     // The file a `load` names: `named` is a resolved path when `is_path`,
     // otherwise a bare module name looked up below `root` (or the build's
-    // modules). Empty when there is no such file.
-    virtual std::string find_module_file(const std::string& named, bool is_path,
+    // modules).
+    virtual module_file find_module_file(const std::string& named, bool is_path,
                                          const std::string& root) = 0;
     // Throws module_error when the file does not load or lacks an export.
     virtual module_binding load_module(const std::string& file) = 0;

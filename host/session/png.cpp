@@ -1,9 +1,11 @@
 // PNG without a compressor: the zlib stream holds stored blocks only, which
 // every PNG reader takes; pictures of gauges are small enough not to care.
 #include "session/picture.h"
+#include "session/paths.h"
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 
 namespace host {
 
@@ -101,10 +103,11 @@ bool write_png(const std::string& path, const rgb_image& image) {
         image.rgb.size() != static_cast<std::size_t>(image.width) * image.height * 3)
         return false;
     std::vector<std::uint8_t> bytes = encode_png(image);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
+    std::ofstream out(file_system_path(path), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
 }
 
 } // namespace host

@@ -45,7 +45,7 @@ private:
         else if (n == "load")
             load(c);
         else if (n == "place")
-            sim_.place(c.args[0], root_);
+            sim_.place(c.args[0], root_, c.args.size() == 3 ? c.args[2] : std::string());
         else if (n == "remove")
             sim_.remove(c.args[0]);
         else if (n == "click")
@@ -101,11 +101,13 @@ private:
 
     void load(const command& c) {
         const std::string& named = c.args[0];
-        const bool is_path = ends_with_gau(named) || named.find_first_of("/\\") != std::string::npos;
+        const bool is_path =
+            ends_with_gau(named) || named.find_first_of("/\\") != std::string::npos;
         std::string resolved =
             is_path ? resolve_path(root_.empty() ? c.folder : root_, named) : named;
-        std::string file = platform_.find_module_file(resolved, is_path, root_);
-        if (file.empty()) c.fail("missing module file '" + resolved + "'");
+        const module_file found = platform_.find_module_file(resolved, is_path, root_);
+        if (!found.exists) c.fail("missing module file '" + found.path + "'");
+        const std::string& file = found.path;
         if (!loaded_.insert(file).second) c.fail("module '" + named + "' is already loaded");
         module_binding binding;
         try {
@@ -130,7 +132,7 @@ private:
         if (picture.empty()) c.fail("gauge '" + c.args[0] + "' has no picture to write");
         std::string path = resolve_path(c.folder, c.args[1]);
         std::error_code ignored;
-        std::filesystem::create_directories(folder_of(path), ignored);
+        std::filesystem::create_directories(file_system_path(folder_of(path)), ignored);
         if (!write_png(path, picture)) c.fail("cannot write '" + path + "'");
     }
 

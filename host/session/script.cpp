@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,7 +24,7 @@ struct command_shape {
 constexpr command_shape shapes[] = {
     {"root", 0, 1, "root [PATH]"},
     {"load", 1, 1, "load MODULE"},
-    {"place", 1, 1, "place GAUGE"},
+    {"place", 1, 3, "place GAUGE [as NAME]"},
     {"remove", 1, 1, "remove GAUGE"},
     {"click", 3, 3, "click GAUGE X Y"},
     {"down", 1, SIZE_MAX, "down KEY..."},
@@ -49,7 +50,10 @@ bool is_blank(char c) {
 
 // What each command's words must be, beyond their number.
 void check_arguments(const command& c) {
-    if (c.name == "click") {
+    if (c.name == "place") {
+        if (c.args.size() != 1 && (c.args.size() != 3 || c.args[1] != "as" || c.args[2].empty()))
+            c.fail("wrong arguments: place GAUGE [as NAME]");
+    } else if (c.name == "click") {
         parse_int(c, 1, "X");
         parse_int(c, 2, "Y");
     } else if (c.name == "down" || c.name == "up") {
@@ -121,7 +125,11 @@ std::vector<command> parse_script(const std::string& text, const std::string& fi
 }
 
 std::vector<command> read_script(const std::string& path, const std::string& name) {
-    std::ifstream in(path, std::ios::binary);
+    // A folder opens as a stream on Linux and reads as nothing: it is no script.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file_system_path(path), ignored))
+        throw script_error(name, 0, "cannot read the script");
+    std::ifstream in(file_system_path(path), std::ios::binary);
     if (!in) throw script_error(name, 0, "cannot read the script");
     std::ostringstream text;
     text << in.rdbuf();

@@ -47,6 +47,10 @@ void simulator::log(std::string entry) {
     service_log_.push_back(std::move(entry));
 }
 
+void simulator::emit(const std::string& line) {
+    trace_(serving_ != nullptr && serving_->named ? instance_line(serving_->name, line) : line);
+}
+
 double simulator::var_value(ID32 id) const {
     return aircraft_.variable(id);
 }
@@ -130,19 +134,37 @@ void simulator::callback(gauge_instance& gauge, PANEL_SERVICE code) {
 // Version 800: pre-install (2), the host installs the element lists,
 // pre-initialise (4), connect to the window (14).
 // Version 610: query, install with the module as resource module, initialise.
-void simulator::place(const std::string& name, const std::string& root) {
-    if (is_placed(name)) throw usage_error("gauge '" + name + "' is already placed");
+void simulator::place(const std::string& name, const std::string& root,
+                      const std::string& instance) {
+    const std::string& instance_name = instance.empty() ? name : instance;
     const module_binding* module = nullptr;
     GAUGEHDR* header = find_gauge(name, &module);
     if (header == nullptr) throw usage_error("no loaded module has a gauge named '" + name + "'");
+    if (is_placed(instance_name)) {
+        if (!instance.empty())
+            throw usage_error("a placed gauge is already named '" + instance_name + "'");
+        throw usage_error("gauge '" + name + "' is already placed (place another with: place \"" +
+                          name + "\" as NAME)");
+    }
     if (header->gauge_header_version != GAUGE_HEADER_VERSION_FS610 &&
         header->gauge_header_version != GAUGE_HEADER_VERSION_FS800)
         throw usage_error("gauge '" + name + "' has header version " +
                           std::to_string(header->gauge_header_version) + ", not 610 or 800");
+    const bool is_610 = header->gauge_header_version == GAUGE_HEADER_VERSION_FS610;
+    if (is_610 &&
+        std::any_of(gauges_.begin(), gauges_.end(), [&](auto& g) { return g->header == header; }))
+        throw usage_error("gauge '" + name +
+                          "' keeps its elements in its module (version 610): it is placed once");
     auto gauge = std::make_unique<gauge_instance>();
-    gauge->header = header;
     gauge->module = module;
-    gauge->name = name;
+    gauge->name = instance_name;
+    gauge->named = !instance.empty();
+    if (is_610) {
+        gauge->header = header;
+    } else {
+        gauge->records = std::make_unique<instance_records>(*header);
+        gauge->header = gauge->records->header();
+    }
     gauge_instance& g = *gauges_.emplace_back(std::move(gauge));
 
     // The root is the current directory while the gauge is placed, and only then.
@@ -164,9 +186,10 @@ void simulator::place(const std::string& name, const std::string& root) {
         if (header->initialize_routine != nullptr) header->initialize_routine();
     } else {
         callback(g, PANEL_SERVICE_PRE_INSTALL);
-        if (header->elements_list != nullptr)
-            for (std::size_t i = 0; i < CHILD_LIMIT && header->elements_list[i] != nullptr; ++i)
-                install_tree(g, header->elements_list[i], module->resource_module);
+        ELEMENT_HEADER** elements = g.header->elements_list;
+        if (elements != nullptr)
+            for (std::size_t i = 0; i < CHILD_LIMIT && elements[i] != nullptr; ++i)
+                install_tree(g, elements[i], module->resource_module);
         callback(g, PANEL_SERVICE_PRE_INITIALIZE);
         callback(g, PANEL_SERVICE_CONNECT_TO_WINDOW);
     }
@@ -196,13 +219,24 @@ void simulator::remove(const std::string& name) {
         std::find_if(gauges_.begin(), gauges_.end(), [&](auto& p) { return p.get() == &g; }));
 }
 
+// The simulator shows a DIB image anew only when the draw pass cleared its
+// IMAGE_ON_SCREEN bit, and marks it on screen again; an image left flagged
+// keeps what was shown before. The texts drawn are shown with the images
+// taken up (always, for a gauge without DIB images).
 void simulator::frame_800(gauge_instance& g) {
     platform_.begin_draw();
     callback(g, PANEL_SERVICE_PRE_DRAW);
-    g.last_texts = platform_.end_draw();
-    // The simulator takes up every redrawn DIB image and marks it on screen again.
-    for (auto& image : g.images)
-        if (image->dib) image->element->image_flags |= IMAGE_ON_SCREEN;
+    std::vector<std::string> texts = platform_.end_draw();
+    bool has_dib = false, taken_up = false;
+    for (auto& image : g.images) {
+        if (!image->dib) continue;
+        has_dib = true;
+        if ((image->element->image_flags & IMAGE_ON_SCREEN) != 0) continue;
+        image->shown = image->dib->picture();
+        image->element->image_flags |= IMAGE_ON_SCREEN;
+        taken_up = true;
+    }
+    if (taken_up || !has_dib) g.last_texts = std::move(texts);
 }
 
 void simulator::frame_610(gauge_instance& g) {
@@ -241,8 +275,8 @@ void simulator::click(const std::string& name, PIXPOINT point) {
     std::optional<mouse_hit> hit = hit_test(list, size, point);
     if (!hit) return;
     const MOUSERECT& r = list[hit->index];
+    serving s(serving_, &g);
     if (r.mouse_function != nullptr) {
-        serving s(serving_, &g);
         PIXPOINT relative = hit->relative;
         r.mouse_function(&relative, MOUSE_LEFTSINGLE);
     } else if (r.event_id != 0) {
@@ -258,6 +292,9 @@ std::vector<std::string> simulator::show(const std::string& name) {
     gauge_instance& g = require(name);
     std::vector<std::string> lines = g.last_values;
     lines.insert(lines.end(), g.last_texts.begin(), g.last_texts.end());
+    if (g.named)
+        for (std::string& line : lines)
+            line = instance_line(g.name, line);
     return lines;
 }
 

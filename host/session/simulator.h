@@ -5,6 +5,7 @@
 #pragma once
 
 #include "session/aircraft.h"
+#include "session/instance_records.h"
 #include "session/platform.h"
 
 #include <deque>
@@ -29,6 +30,10 @@ struct installed_image {
     ELEMENT_HEADER* element = nullptr;
     IMAGE image{};
     std::unique_ptr<surface> dib;
+    // What the simulator shows of the DIB: taken up after a draw pass that
+    // cleared the element's IMAGE_ON_SCREEN bit, kept as it was otherwise
+    // (empty, the image's blank, until the first take-up).
+    rgb_image shown;
     // What the value callbacks returned at the last update: a needle's value
     // in value_x, a moving image's two axes.
     double value_x = 0.0;
@@ -36,16 +41,21 @@ struct installed_image {
     bool has_value = false;
 };
 
+// One placement of a gauge. A version-800 gauge's header and elements are
+// the instance's own copy of the module's records; a version-610 gauge keeps
+// its elements in the module, so it is placed once.
 struct gauge_instance {
     GAUGEHDR* header = nullptr;
     const module_binding* module = nullptr;
-    std::string name;
+    std::string name;   // the placement's name: the gauge's, or the one `as` gave
+    bool named = false; // placed with a name of its own: its lines carry it
+    std::unique_ptr<instance_records> records;
     std::vector<std::unique_ptr<installed_image>> images; // element-tree order
     const MOUSERECT* mouse_list = nullptr;                // the 610 gauge's installed list
     PIXPOINT mouse_size{};
     bool mouse_registered = false;
     std::vector<std::string> last_values; // value lines of the last update
-    std::vector<std::string> last_texts;  // text lines of the last draw pass
+    std::vector<std::string> last_texts;  // text lines of the last draw pass shown
 
     bool is_610() const { return header->gauge_header_version == GAUGE_HEADER_VERSION_FS610; }
     installed_image* image_of(const ELEMENT_HEADER* element);
@@ -67,7 +77,8 @@ public:
     // init routine. Throws module_error when the module has no such entry.
     const module_binding& attach(module_binding module);
 
-    void place(const std::string& gauge, const std::string& root);
+    // Places `gauge` as the instance `instance` (empty: named as the gauge).
+    void place(const std::string& gauge, const std::string& root, const std::string& instance = {});
     void remove(const std::string& gauge);
     void click(const std::string& gauge, PIXPOINT point);
     void frame();
@@ -116,6 +127,8 @@ private:
     void frame_800(gauge_instance& gauge);
     void frame_610(gauge_instance& gauge);
     void log(std::string entry);
+    // A trace line, naming the instance being served when it has a name of its own.
+    void emit(const std::string& line);
     double var_value(ID32 id) const;
 
     host_platform& platform_;

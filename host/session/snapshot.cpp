@@ -40,7 +40,7 @@ render::rgb_image render_picture(gauge_instance& gauge, host_platform& platform)
     std::map<ID32, render::rgb_image> bitmaps;
     std::map<const ELEMENT_HEADER*, render::rgb_image> surfaces;
     for (auto& image : gauge.images)
-        if (image->dib) surfaces[image->element] = to_render(image->dib->picture());
+        if (image->dib) surfaces[image->element] = to_render(image->shown);
 
     render::gauge_sources sources;
     sources.bitmap = [&](ID32 id) -> const render::rgb_image* {

@@ -42,4 +42,8 @@ std::string value_line(std::uint32_t resource_id, double x, double y) {
     return "value " + std::to_string(resource_id) + " " + number(x) + " " + number(y);
 }
 
+std::string instance_line(const std::string& instance, const std::string& line) {
+    return instance + ": " + line;
+}
+
 } // namespace host

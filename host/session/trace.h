@@ -12,5 +12,7 @@ std::string sim_key_line(unsigned virtual_key);
 std::string text_line(float x, float y, std::uint32_t argb, const std::string& text);
 std::string value_line(std::uint32_t resource_id, double value);
 std::string value_line(std::uint32_t resource_id, double x, double y);
+// A line of an instance placed with a name of its own: "NAME: LINE".
+std::string instance_line(const std::string& instance, const std::string& line);
 
 } // namespace host

@@ -27,17 +27,47 @@ std::string last_error_text() {
     return text.empty() ? "error " + std::to_string(code) : text;
 }
 
+} // namespace
+
+std::wstring wide(const std::string& text) {
+    int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+    return out;
+}
+
+std::string utf8(const wchar_t* text, std::size_t length) {
+    const int size = static_cast<int>(length);
+    int n = WideCharToMultiByte(CP_UTF8, 0, text, size, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, size, out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+namespace {
+
+// An absolute path longer than MAX_PATH allows takes the \\?\ form, which
+// the file calls accept at any length.
+std::wstring file_call_path(const std::string& absolute) {
+    std::wstring path = wide(absolute);
+    if (path.size() < MAX_PATH || path.rfind(L"\\\\", 0) == 0) return path;
+    return L"\\\\?\\" + path;
+}
+
 bool exists(const std::string& path, bool folder) {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(file_call_path(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return false;
     return ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == folder;
 }
 
 std::string full_path(const std::string& path) {
-    char buffer[MAX_PATH * 4];
-    DWORD n = GetFullPathNameA(windows_path(path).c_str(), sizeof buffer, buffer, nullptr);
-    if (n == 0 || n >= sizeof buffer) return {};
-    return std::string(buffer, n);
+    const std::wstring named = wide(windows_path(path));
+    DWORD size = GetFullPathNameW(named.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return {};
+    std::wstring buffer(size, L'\0');
+    DWORD n = GetFullPathNameW(named.c_str(), size, buffer.data(), nullptr);
+    if (n == 0 || n >= size) return {};
+    return utf8(buffer.data(), n);
 }
 
 // Copies 24-bit rows (BGR, each padded to four bytes) into RGB.
@@ -175,15 +205,16 @@ void windows_platform::between_frames() {
     pump_messages(5);
 }
 
-std::string windows_platform::find_module_file(const std::string& named, bool is_path,
+module_file windows_platform::find_module_file(const std::string& named, bool is_path,
                                                const std::string& root) {
-    std::string file = is_path ? named : resolve_path(root, "GAUGES\\" + named + ".gau");
-    file = full_path(file);
-    return !file.empty() && exists(file, false) ? file : std::string();
+    const std::string file = is_path ? named : resolve_path(root, "GAUGES\\" + named + ".gau");
+    const std::string full = full_path(file);
+    if (full.empty() || !exists(full, false)) return {windows_path(file), false};
+    return {full, true};
 }
 
 module_binding windows_platform::load_module(const std::string& file) {
-    HMODULE module = LoadLibraryA(file.c_str());
+    HMODULE module = LoadLibraryW(file_call_path(file).c_str());
     if (module == nullptr) throw module_error(last_error_text());
     module_binding m;
     m.file = file;
@@ -240,18 +271,21 @@ std::unique_ptr<surface> windows_platform::create_surface(PIXPOINT dim) {
 
 std::string windows_platform::canonical_path(const std::string& path) {
     std::string full = full_path(path);
-    if (full.empty() || GetFileAttributesA(full.c_str()) == INVALID_FILE_ATTRIBUTES) return {};
+    if (full.empty() || GetFileAttributesW(file_call_path(full).c_str()) == INVALID_FILE_ATTRIBUTES)
+        return {};
     return full;
 }
 
 std::string windows_platform::current_directory() {
-    char buffer[MAX_PATH * 4];
-    DWORD n = GetCurrentDirectoryA(sizeof buffer, buffer);
-    return n > 0 && n < sizeof buffer ? std::string(buffer, n) : std::string();
+    DWORD size = GetCurrentDirectoryW(0, nullptr);
+    if (size == 0) return {};
+    std::wstring buffer(size, L'\0');
+    DWORD n = GetCurrentDirectoryW(size, buffer.data());
+    return n > 0 && n < size ? utf8(buffer.data(), n) : std::string();
 }
 
 void windows_platform::set_current_directory(const std::string& path) {
-    if (!SetCurrentDirectoryA(path.c_str()))
+    if (!SetCurrentDirectoryW(wide(path).c_str()))
         throw module_error("cannot enter the folder " + path + ": " + last_error_text());
 }
 

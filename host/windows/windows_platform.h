@@ -1,4 +1,4 @@
-// The Windows host's platform: real modules by LoadLibraryA, their bitmap
+// The Windows host's platform: real modules by LoadLibraryW, their bitmap
 // resources, DIB sections in memory DCs, the FS98MAIN window with its message
 // loop, and key presses through SendInput. Runs on Windows and under Wine.
 #pragma once
@@ -12,6 +12,12 @@ namespace host {
 // A path as Windows takes it: "/x/y" (Linux, as Wine shows it) becomes "Z:\x\y".
 std::string windows_path(const std::string& path);
 
+// The host's own paths go through the wide-character calls, so that a path
+// with characters beyond ASCII or longer than MAX_PATH names what it says;
+// script paths and arguments are UTF-8.
+std::wstring wide(const std::string& text);
+std::string utf8(const wchar_t* text, std::size_t length);
+
 class windows_platform : public host_platform {
 public:
     // `sim_root`: the build's simulator root (a Linux path is taken as Wine's drive Z:).
@@ -19,7 +25,7 @@ public:
     ~windows_platform() override;
 
     void start(trace_sink trace) override;
-    std::string find_module_file(const std::string& named, bool is_path,
+    module_file find_module_file(const std::string& named, bool is_path,
                                  const std::string& root) override;
     module_binding load_module(const std::string& file) override;
     void unload_module(const module_binding& module) override;

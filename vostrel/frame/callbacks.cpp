@@ -9,6 +9,8 @@
 #include "input/poll.h"
 #include "tuning/tuning.h"
 
+#include <algorithm>
+
 namespace vostrel {
 
 // At install and initialise the process's current directory is the
@@ -51,6 +53,26 @@ ULONG_PTR gdiplus_stop(ULONG_PTR token) {
     return 0;
 }
 
+// A panel may place V2 more than once, and GDI+ is one for the whole module:
+// the first connect starts it and only the last disconnect shuts it down, so
+// no instance draws with GDI+ shut down under it. An instance connected twice
+// counts once; one that never connected changes nothing when it disconnects.
+void connect_display(const GAUGEHDR* gauge) {
+    std::vector<const GAUGEHDR*>& displays = state.connected_displays;
+    if (std::find(displays.begin(), displays.end(), gauge) == displays.end())
+        displays.push_back(gauge);
+    if (state.gdiplus_token == 0) state.gdiplus_token = gdiplus_start();
+}
+
+void disconnect_display(const GAUGEHDR* gauge) {
+    std::vector<const GAUGEHDR*>& displays = state.connected_displays;
+    auto connected = std::find(displays.begin(), displays.end(), gauge);
+    if (connected == displays.end()) return;
+    displays.erase(connected);
+    if (displays.empty() && state.gdiplus_token != 0)
+        state.gdiplus_token = gdiplus_stop(state.gdiplus_token);
+}
+
 void PANEL_API v2_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32) {
     guarded_void([&] {
         switch (service_id) {
@@ -62,11 +84,11 @@ void PANEL_API v2_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32) {
             draw_pass(gauge);
             break;
         case PANEL_SERVICE_CONNECT_TO_WINDOW:
-            if (state.gdiplus_token == 0) state.gdiplus_token = gdiplus_start();
+            connect_display(gauge);
             break;
         case PANEL_SERVICE_DISCONNECT:
             end_capture_left_on();
-            if (state.gdiplus_token != 0) state.gdiplus_token = gdiplus_stop(state.gdiplus_token);
+            disconnect_display(gauge);
             break;
         default:
             break;

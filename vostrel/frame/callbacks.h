@@ -25,5 +25,7 @@ void capture_sim_root();
 void draw_pass(GAUGEHDR* gauge);
 ULONG_PTR gdiplus_start();
 ULONG_PTR gdiplus_stop(ULONG_PTR token);
+void connect_display(const GAUGEHDR* gauge);
+void disconnect_display(const GAUGEHDR* gauge);
 
 } // namespace vostrel

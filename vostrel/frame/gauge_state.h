@@ -2,10 +2,11 @@
 // shared by every instance of its gauges, never saved.
 #pragma once
 
-#include "win_api.h"
+#include "panel.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vostrel {
 
@@ -67,6 +68,9 @@ struct gauge_state {
     std::int32_t navaid_cursor_line = 1;
     std::int32_t tuning_request = 0;
     ULONG_PTR gdiplus_token = 0;
+    // The V2 instances connected to a window: GDI+ serves them all, from the
+    // first connect to the last disconnect.
+    std::vector<const GAUGEHDR*> connected_displays;
 };
 
 extern gauge_state state;

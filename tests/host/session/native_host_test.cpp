@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +88,25 @@ TEST_F(NativeHost, TheSameTraceAsTheWindowsHost) {
     }
 }
 
+// V2 twice with the first removed, from a copy of the Windows host's session
+// (its pictures stay in the test's folder): the same trace, and the second
+// screen goes on drawing its page.
+TEST_F(NativeHost, TwoDisplaysOneRemoved) {
+    std::ifstream session(TEST_WINE_SESSIONS_DIR "/snap.session");
+    std::ostringstream text;
+    text << session.rdbuf() << "show window\n";
+    std::vector<std::string> expected;
+    std::ifstream in(TEST_WINE_SESSIONS_DIR "/snap.expected");
+    for (std::string line; std::getline(in, line);)
+        expected.push_back(line);
+    expected.insert(expected.end(),
+                    {"window: text 0 0 FFE9B73E \"APT:\"", "window: text 0 61 FF5BE5A7 \"> \""});
+    result r = run(text.str());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_TRUE(r.err.empty());
+}
+
 TEST_F(NativeHost, BareModuleNamesAndTheirBitmaps) {
     // Without a root a bare name is the build's module; the background's
     // bitmap size (from the module's resource script) bounds the clicks.
@@ -105,7 +125,9 @@ TEST_F(NativeHost, ScriptAndModuleErrors) {
          ":5: unknown command 'hover'"},
         {"root\nplace V2\n", 2, ":2: no loaded module has a gauge named 'V2'"},
         {"root\nload GAUGES/vostrel.gau\nclick V2 20 140\n", 2, ":3: gauge 'V2' is not placed"},
-        {"root\nload GAUGES/nothing.gau\n", 2, ":2: missing module file '"},
+        // The file looked for: the native build of the module the script names.
+        {"root\nload GAUGES/nothing.gau\n", 2,
+         ":2: missing module file '" TEST_SIM_ROOT "/GAUGES/nothing.so'"},
         {"root no/such/folder\n", 2, ":1: missing folder '"},
         {"load vostrel\nload vostrel\n", 2, ":2: module 'vostrel' is already loaded"},
         {"load " TEST_MODULES_DIR "/libstandin.so\n", 3, ": it does not export ImportTable"},
@@ -119,6 +141,16 @@ TEST_F(NativeHost, ScriptAndModuleErrors) {
         EXPECT_NE(r.err[0].find(c.err), std::string::npos) << r.err[0];
         EXPECT_TRUE(r.out.empty()) << c.text; // nothing after (or, for syntax, before) ran
     }
+}
+
+TEST_F(NativeHost, AFolderIsNoScript) {
+    host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
+    std::vector<std::string> err;
+    int status = host::run_script_file(
+        folder, platform, [](const std::string&) {},
+        [&](const std::string& l) { err.push_back(l); });
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err, std::vector<std::string>{folder + ": cannot read the script"});
 }
 
 // Withholds every key message while 'S' is down or toggled, as a capture does.

@@ -43,7 +43,10 @@ TEST(Script, ErrorsNameTheFileAndLine) {
         const char* error;
     } cases[] = {
         {"frame\nfly V2\n", "s.session:2: unknown command 'fly'"},
-        {"place\n", "s.session:1: wrong arguments: place GAUGE"},
+        {"place\n", "s.session:1: wrong arguments: place GAUGE [as NAME]"},
+        {"place V2 second\n", "s.session:1: wrong arguments: place GAUGE [as NAME]"},
+        {"place V2 with second\n", "s.session:1: wrong arguments: place GAUGE [as NAME]"},
+        {"place V2 as \"\"\n", "s.session:1: wrong arguments: place GAUGE [as NAME]"},
         {"root a b\n", "s.session:1: wrong arguments: root [PATH]"},
         {"click V2 10\n", "s.session:1: wrong arguments: click GAUGE X Y"},
         {"click V2 ten 3\n", "s.session:1: X must be a whole number, not 'ten'"},

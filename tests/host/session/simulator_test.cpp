@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace host;
@@ -23,8 +24,8 @@ public:
     std::string cwd = "/home/pilot";
 
     void start(trace_sink) override {}
-    std::string find_module_file(const std::string& s, bool, const std::string&) override {
-        return s;
+    module_file find_module_file(const std::string& s, bool, const std::string&) override {
+        return {s, true};
     }
     module_binding load_module(const std::string&) override { throw module_error("none"); }
     void unload_module(const module_binding&) override {}
@@ -32,13 +33,22 @@ public:
         auto it = sizes.find(id);
         return it == sizes.end() ? std::nullopt : std::optional<PIXPOINT>(it->second);
     }
+    // What every surface holds: one pixel of this grey.
+    std::uint8_t drawn_grey = 0;
+    // The texts the next draw pass draws.
+    std::vector<std::string> texts;
+
     std::unique_ptr<surface> create_surface(PIXPOINT) override {
         struct dc_surface : surface {
+            const std::uint8_t& grey;
             HDC hdc = standin::create_device_context();
+            explicit dc_surface(const std::uint8_t& g) : grey(g) {}
             HDC dc() const override { return hdc; }
+            rgb_image picture() const override { return {1, 1, {grey, grey, grey}}; }
         };
-        return std::make_unique<dc_surface>();
+        return std::make_unique<dc_surface>(drawn_grey);
     }
+    std::vector<std::string> end_draw() override { return texts; }
     std::string canonical_path(const std::string& p) override { return p; }
     std::string current_directory() override { return cwd; }
     void set_current_directory(const std::string& p) override {
@@ -60,6 +70,11 @@ struct Simulator : ::testing::Test {
 
 // ------------------------------------------------ the display module's gauges
 
+const ELEMENT_STATIC_IMAGE* screen_of(const gauge_instance& v2) {
+    return reinterpret_cast<const ELEMENT_STATIC_IMAGE*>(
+        v2.header->elements_list[0]->next_element[0]);
+}
+
 module_binding vostrel_binding() {
     module_binding m;
     m.name = "vostrel";
@@ -78,10 +93,12 @@ TEST_F(Simulator, V2ClicksSwitchThePageAndV2OpenTogglesTheWindow) {
     sim.place("V2_OPEN", "/sim");
     EXPECT_STREQ(vostrel::state.sim_root_path, "Z:\\sim"); // root was the current directory
     EXPECT_EQ(platform.cwd, "/home/pilot");                // and is no longer
-    ASSERT_NE(vostrel::v2_screen.hdc, nullptr);            // the DIB section of 0x20
-    ASSERT_NE(vostrel::v2_screen.image_data.final_image, nullptr);
-    EXPECT_EQ(vostrel::v2_screen.image_data.final_image->dim.x, 288);
-    EXPECT_EQ(vostrel::v2_screen.image_data.final_image->dim.y, 119);
+    const ELEMENT_STATIC_IMAGE* screen = screen_of(sim.require("V2"));
+    ASSERT_NE(screen->hdc, nullptr); // the DIB section of 0x20
+    ASSERT_NE(screen->image_data.final_image, nullptr);
+    EXPECT_EQ(screen->image_data.final_image->dim.x, 288);
+    EXPECT_EQ(screen->image_data.final_image->dim.y, 119);
+    EXPECT_EQ(vostrel::v2_screen.hdc, nullptr); // the instance's copy, not the module's record
 
     sim.click("V2", {80, 140}); // NAV
     EXPECT_EQ(vostrel::state.current_page, vostrel::PAGE_NAVAID);
@@ -96,14 +113,43 @@ TEST_F(Simulator, V2ClicksSwitchThePageAndV2OpenTogglesTheWindow) {
     EXPECT_EQ(trace, std::vector<std::string>{"window_toggle 20759"});
 
     sim.frame();
-    EXPECT_TRUE(vostrel::v2_screen.header.image_flags & IMAGE_ON_SCREEN); // taken up again
+    EXPECT_TRUE(screen->header.image_flags & IMAGE_ON_SCREEN); // taken up again
     EXPECT_NE(vostrel::state.gdiplus_token, 0u);
 
     sim.remove("V2");
     EXPECT_EQ(vostrel::state.gdiplus_token, 0u);
-    EXPECT_EQ(vostrel::v2_screen.hdc, nullptr);
-    EXPECT_EQ(vostrel::v2_screen.image_data.final_image, nullptr);
     EXPECT_THROW(sim.click("V2", {20, 140}), usage_error);
+}
+
+// Two placements of V2, as a 2D panel and a second window hold them: each
+// its own records and screen, the second one's lines named. Removing one
+// leaves GDI+ to the other, which goes on drawing.
+TEST_F(Simulator, V2PlacedTwiceHasTwoScreensAndOutlivesEitherRemoval) {
+    vostrel::state = vostrel::gauge_state{};
+    sim.attach(vostrel_binding());
+    sim.place("V2", "/sim");
+    sim.place("V2", "/sim", "second");
+    gauge_instance& first = sim.require("V2");
+    gauge_instance& second = sim.require("second");
+    EXPECT_NE(first.header, second.header);
+    EXPECT_NE(screen_of(first)->hdc, screen_of(second)->hdc);
+    EXPECT_EQ(screen_of(second)->header.gauge_header, second.header);
+
+    sim.click("second", {250, 140}); // ENTER: a request of the page, nothing traced
+    sim.click("V2", {80, 140});      // NAV
+    EXPECT_EQ(vostrel::state.current_page, vostrel::PAGE_NAVAID);
+    EXPECT_THROW(sim.place("V2", "/sim"), usage_error);
+    EXPECT_THROW(sim.place("V2_OPEN", "/sim", "second"), usage_error);
+
+    sim.remove("V2");
+    ASSERT_NE(vostrel::state.gdiplus_token, 0u);
+    const std::size_t before = standin::calls().size();
+    sim.frame();
+    const std::vector<std::string> drawn = standin::call_names(before);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "GdipCreateFromHDC"), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "GdiplusShutdown"), drawn.end());
+    sim.remove("second");
+    EXPECT_EQ(vostrel::state.gdiplus_token, 0u);
 }
 
 TEST_F(Simulator, GaugesMustBeLoadedAndPlacedOnce) {
@@ -165,6 +211,60 @@ TEST_F(Simulator, Version800LifecycleCodes) {
     sim.remove("G800");
     EXPECT_EQ(codes, (std::vector<int>{2, 4, 14, 10, 10, 15, 12, 13}));
     EXPECT_EQ(image.image_data.final_image, nullptr);
+}
+
+// The screen a draw pass leaves is shown only when the pass cleared the
+// image's IMAGE_ON_SCREEN bit; otherwise the host shows what it showed
+// before: blank at first, later the last picture and texts taken up.
+bool clear_on_draw = false;
+void PANEL_API drawing_callback(GAUGEHDR* gauge, SINT32 code, UINT32) {
+    if (code == PANEL_SERVICE_PRE_DRAW && clear_on_draw)
+        gauge->elements_list[0]->image_flags &= ~IMAGE_ON_SCREEN;
+}
+
+TEST_F(Simulator, AScreenIsShownOnlyAfterADrawThatClearedItsBit) {
+    static ELEMENT_STATIC_IMAGE screen{};
+    screen.header.element_type = ELEMENT_TYPE_STATIC_IMAGE;
+    screen.header.resource_id = 4096;
+    screen.header.image_flags = IMAGE_CREATE_DIBSECTION;
+    static ELEMENT_HEADER* elements[] = {&screen.header, nullptr};
+    static GAUGEHDR header{};
+    header.gauge_header_version = GAUGE_HEADER_VERSION_FS800;
+    header.gauge_name = "Screen";
+    header.elements_list = elements;
+    header.gauge_callback = drawing_callback;
+    static IMPORT_ENTRY imports[] = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
+    static GAUGE_LINKAGE<2> linkage{GAUGE_MODULE_ID, nullptr,           nullptr, 0, 0,
+                                    0x800,           {&header, nullptr}};
+    sim.attach(
+        {"screen", "", imports, reinterpret_cast<LINKAGE_HEAD*>(&linkage), nullptr, nullptr});
+    auto grey_shown = [&] {
+        const installed_image& image = *sim.require("Screen").images.at(0);
+        return image.shown.empty() ? -1 : image.shown.rgb[0];
+    };
+    sim.place("Screen", "");
+
+    struct {
+        bool clears;
+        std::uint8_t drawn;
+        int grey_shown;
+        std::vector<std::string> shown_texts;
+    } passes[] = {
+        {false, 10, -1, {}},          // never taken up: blank
+        {true, 20, 20, {"text 20"}},  // taken up
+        {false, 30, 20, {"text 20"}}, // left flagged: the last one stays
+        {true, 40, 40, {"text 40"}},
+    };
+    for (const auto& pass : passes) {
+        clear_on_draw = pass.clears;
+        platform.drawn_grey = pass.drawn;
+        platform.texts = {"text " + std::to_string(pass.drawn)};
+        sim.frame();
+        EXPECT_EQ(grey_shown(), pass.grey_shown) << int(pass.drawn);
+        EXPECT_EQ(sim.show("Screen"), pass.shown_texts) << int(pass.drawn);
+        EXPECT_NE(sim.require("Screen").header->elements_list[0]->image_flags & IMAGE_ON_SCREEN,
+                  0u);
+    }
 }
 
 // ------------------------------------------------- a version-610 fixture gauge

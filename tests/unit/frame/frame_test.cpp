@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -98,13 +99,24 @@ TEST_F(Frame, TheRootIsCapturedOnceByEitherGauge) {
     EXPECT_EQ(standin::calls()[0].args.substr(0, 4), "260,");
 }
 
+// Either gauge alone on a panel takes the root at initialise when install
+// could not.
 TEST_F(Frame, AFailedCaptureIsTriedAgainAtTheNextInstallOrInitialise) {
-    standin::script_result("GetCurrentDirectoryA", 0);
-    v2_callback(&v2_header, PANEL_SERVICE_PRE_INSTALL, 0);
-    EXPECT_STREQ(state.sim_root_path, "");
-    standin::set_current_directory("D:\\FS");
-    v2_callback(&v2_header, PANEL_SERVICE_PRE_INITIALIZE, 0);
-    EXPECT_STREQ(state.sim_root_path, "D:\\FS");
+    struct {
+        const char* gauge;
+        GAUGE_CALLBACK callback;
+        GAUGEHDR* header;
+    } gauges[] = {{"V2", v2_callback, &v2_header}, {"V2_OPEN", v2_open_callback, &v2_open_header}};
+    for (const auto& g : gauges) {
+        state = gauge_state{};
+        standin::script_result("GetCurrentDirectoryA", 0);
+        standin::set_current_directory("C:\\Elsewhere");
+        g.callback(g.header, PANEL_SERVICE_PRE_INSTALL, 0);
+        EXPECT_STREQ(state.sim_root_path, "") << g.gauge;
+        standin::set_current_directory("D:\\FS");
+        g.callback(g.header, PANEL_SERVICE_PRE_INITIALIZE, 0);
+        EXPECT_STREQ(state.sim_root_path, "D:\\FS") << g.gauge;
+    }
 }
 
 TEST_F(Frame, TheRootStaysWithinItsBuffer) {
@@ -145,6 +157,38 @@ TEST_F(Frame, GdiplusStartsOnceAndAgainAfterADisconnect) {
     EXPECT_NE(state.gdiplus_token, first);
     EXPECT_EQ(standin::call_names(),
               (std::vector<std::string>{"GdiplusStartup", "GdiplusShutdown", "GdiplusStartup"}));
+}
+
+// Two displays placed at once (a 2D panel and a second window), each with its
+// own header: GDI+ lasts from the first connect to the last disconnect, so
+// the display still shown draws after the other one went.
+TEST_F(Frame, GdiplusServesEveryConnectedDisplayUntilTheLastDisconnects) {
+    GAUGEHDR first = v2_header, second = v2_header, never_connected = v2_header;
+    IMAGE screen_image{};
+    screen_image.dim = {288, 119};
+    v2_screen.hdc = standin::create_device_context();
+    v2_screen.image_data.final_image = &screen_image;
+
+    v2_callback(&first, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+    v2_callback(&second, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+    v2_callback(&first, PANEL_SERVICE_CONNECT_TO_WINDOW, 0); // again: still one instance
+    const ULONG_PTR token = state.gdiplus_token;
+    v2_callback(&never_connected, PANEL_SERVICE_DISCONNECT, 0);
+    v2_callback(&first, PANEL_SERVICE_DISCONNECT, 0);
+    v2_callback(&first, PANEL_SERVICE_DISCONNECT, 0); // no longer connected
+    EXPECT_EQ(state.gdiplus_token, token);
+    EXPECT_EQ(standin::call_names(), std::vector<std::string>{"GdiplusStartup"});
+
+    const std::size_t before_draw = standin::calls().size();
+    v2_callback(&second, PANEL_SERVICE_PRE_DRAW, 0);
+    const std::vector<std::string> drawn = standin::call_names(before_draw);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "GdipCreateFromHDC"), drawn.end());
+
+    v2_callback(&second, PANEL_SERVICE_DISCONNECT, 0);
+    EXPECT_EQ(state.gdiplus_token, 0u);
+    const std::vector<std::string> names = standin::call_names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "GdiplusShutdown"), 1);
+    EXPECT_EQ(names.back(), "GdiplusShutdown");
 }
 
 TEST_F(Frame, AFailedStartupIsTriedAgainAtTheNextConnect) {

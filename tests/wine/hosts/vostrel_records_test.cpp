@@ -5,6 +5,8 @@
 // not taken from the module's own declarations.
 //
 //   vostrel_records_test PATH\vostrel.gau
+#include "export_names.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
     const void* import_table = reinterpret_cast<const void*>(GetProcAddress(module, "ImportTable"));
     const void* linkage = reinterpret_cast<const void*>(GetProcAddress(module, "Linkage"));
     check(import_table != nullptr && linkage != nullptr, "exports ImportTable and Linkage");
+    check(records::exports_only_the_records(module), "exports nothing else by name");
     if (import_table == nullptr || linkage == nullptr) return 1;
 
     // ImportTable: (0xF, null), then the (0, null) end.

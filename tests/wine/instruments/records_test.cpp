@@ -6,6 +6,7 @@
 //
 // Every expected value is written here as the panel interface lays it out
 // for a 32-bit process.
+#include "export_names.h"
 #include "fake_panels.h"
 #include "record_bytes.h"
 
@@ -66,9 +67,11 @@ loaded load(const char* path) {
     return m;
 }
 
-// ImportTable: (0xF, null) then (0, null); Linkage: module id 0x13, the two
-// module routines, flags, status and version 0, then one gauge and null.
+// The two records and nothing else by name. ImportTable: (0xF, null) then
+// (0, null); Linkage: module id 0x13, the two module routines, flags, status
+// and version 0, then one gauge and null.
 void check_exports(loaded& m) {
+    expect("exports exactly ImportTable and Linkage", exports_only_the_records(m.module));
     expect_u32("ImportTable panels id", m.import_table, 0, 0xF);
     expect_u32("ImportTable panels pointer at load", m.import_table, 4, 0);
     expect_u32("ImportTable end id", m.import_table, 8, 0);
