@@ -6,6 +6,10 @@
 # with FILE.resources/ (the resource script and its bitmaps) beside it.
 # FILE is the target's NAME unless that name is one CMake keeps for itself
 # (test.gau's target cannot be called "test").
+# tools/make_bitmaps.py and the sources it reads its geometry from.
+set(GAUGE_BITMAP_INPUTS ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py
+  ${PROJECT_SOURCE_DIR}/vostrel/frame/v2_buttons.h)
+
 function(gauge_module name objects def_file rc_file bitmap_set)
   cmake_parse_arguments(PARSE_ARGV 5 gauge "" "FILE_NAME" "")
   set(file_name ${name})
@@ -19,7 +23,7 @@ function(gauge_module name objects def_file rc_file bitmap_set)
       OUTPUT ${stamp}
       COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py ${bitmap_set} ${bitmap_dir}
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-      DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py
+      DEPENDS ${GAUGE_BITMAP_INPUTS}
       COMMENT "Drawing the ${bitmap_set} bitmaps")
     add_custom_target(${name}_bitmaps DEPENDS ${stamp})
     add_library(${name} SHARED ${rc_file} ${def_file})
@@ -40,7 +44,7 @@ function(gauge_module name objects def_file rc_file bitmap_set)
       COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py ${bitmap_set} ${resource_dir}
       COMMAND ${CMAKE_COMMAND} -E copy ${rc_file} ${resource_dir}/${file_name}.rc
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-      DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py ${rc_file}
+      DEPENDS ${GAUGE_BITMAP_INPUTS} ${rc_file}
       COMMENT "Drawing the ${bitmap_set} bitmaps")
     add_custom_target(${name}_bitmaps DEPENDS ${stamp})
     add_library(${name} SHARED)

@@ -9,8 +9,11 @@ binary artwork.
 """
 import math
 import os
+import re
 import struct
 import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # ------------------------------------------------------------------ canvas
 
@@ -190,6 +193,21 @@ def draw_button(c, x, y, w, h, label):
     c.text(x + (w - tw) // 2, y + (h - 7) // 2, label, LABEL)
 
 
+# The header that places the V2 buttons for the module's mouse areas as well.
+V2_BUTTONS_HEADER = os.path.join(ROOT, "vostrel", "frame", "v2_buttons.h")
+V2_BUTTON_COUNT = 6
+
+
+def v2_buttons():
+    """(label, x, y, w, h) of each V2 button, in the header's order."""
+    with open(V2_BUTTONS_HEADER, encoding="utf-8") as f:
+        found = re.findall(r"V2_BUTTON_([A-Z]+)\s*=\s*\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*\}",
+                           f.read())
+    if len(found) != V2_BUTTON_COUNT:
+        raise ValueError(f"{V2_BUTTONS_HEADER}: {len(found)} buttons, expected {V2_BUTTON_COUNT}")
+    return [(label, *map(int, box)) for label, *box in found]
+
+
 def v2_background():
     c = Canvas(304, 180, BEZEL)
     c.rect(0, 0, 304, 2, BEZEL_LIGHT)
@@ -199,9 +217,8 @@ def v2_background():
     # The screen recess around the 288 x 119 drawing surface at (10, 10).
     c.rect(7, 7, 301, 132, BEZEL_DARK)
     c.rect(9, 9, 299, 130, RECESS)
-    for x, label in ((10, "APT"), (70, "NAV"), (124, "PREV"), (180, "NEXT"), (240, "ENTER")):
-        draw_button(c, x, 135, 45, 15, label)
-    draw_button(c, 130, 160, 45, 15, "KBD")
+    for label, x, y, w, h in v2_buttons():
+        draw_button(c, x, y, w, h, label)
     return c
 
 

@@ -1,109 +1,119 @@
 #include "frame/module_records.h"
 
 #include "frame/callbacks.h"
+#include "frame/v2_buttons.h"
+#include "panel_records.h"
 
 using namespace vostrel;
 
 extern "C" {
 
-IMPORT_TABLE ImportTable = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
+constinit IMPORT_TABLE ImportTable = {.panels = {.id = PANELS_IMPORT_ID}};
 
-GAUGE_LINKAGE<3> Linkage = {
-    GAUGE_MODULE_ID, module_init, module_deinit, 0, 0, 0x0800, {&v2_header, &v2_open_header, nullptr},
+constinit GAUGE_LINKAGE<3> Linkage = {
+    .module_id = GAUGE_MODULE_ID,
+    .module_init = module_init,
+    .module_deinit = module_deinit,
+    .module_version = 0x0800,
+    .gauge_list = {&v2_header, &v2_open_header, nullptr},
 };
 
 } // extern "C"
 
 namespace vostrel {
 
-PANELS* panels() { return panel_services(ImportTable); }
+PANELS* panels() {
+    return panel_services(ImportTable);
+}
 
 namespace {
 
-ELEMENT_HEADER* v2_background_children[] = {&v2_screen.header, nullptr};
-ELEMENT_HEADER* v2_elements[] = {&v2_background.header, nullptr};
-ELEMENT_HEADER* v2_open_elements[] = {&v2_open_image.header, nullptr};
+// The default width, in millimetres, of both gauges; the height follows from
+// the bitmap.
+constexpr UINT32 GAUGE_SIZE_X_MM = 312;
 
-constexpr ELEMENT_HEADER static_image(ID32 resource, PIXPOINT position, GAUGEHDR* gauge,
-                                      ELEMENT_HEADER** children, FLAGS32 image_flags) {
-    return {ELEMENT_TYPE_STATIC_IMAGE, resource, position, {0, 0}, {0, 0}, gauge, nullptr,
-            children, nullptr, image_flags, 0, 0};
+// Below APT the click areas reach down past their buttons.
+constexpr SINT32 TALL_CLICK_HEIGHT = 55;
+
+// A button's click area, relative to its parent box: as wide as the button.
+constexpr PIXBOX click_box(PIXBOX button, SINT32 height) {
+    return {0, 0, button.w, height};
 }
 
-constexpr MOUSERECT rect(MOUSE_RECT_TYPE type, PIXBOX box = {0, 0, 0, 0},
-                         MOUSE_FUNCTION function = nullptr) {
-    bool clickable = function != nullptr;
-    return {type, box, clickable ? CURSOR_HAND : CURSOR_NONE, 0,
-            clickable ? MOUSE_LEFTSINGLE : MOUSE_NONE, 0, function, nullptr};
-}
+constinit ELEMENT_HEADER* v2_background_children[] = {&v2_screen.header, nullptr};
+constinit ELEMENT_HEADER* v2_elements[] = {&v2_background.header, nullptr};
+constinit ELEMENT_HEADER* v2_open_elements[] = {&v2_open_image.header, nullptr};
 
 } // namespace
 
-ELEMENT_STATIC_IMAGE v2_background = {
-    static_image(BMP_V2_BACKGROUND, {0, 0}, &v2_header, v2_background_children,
-                 IMAGE_USE_TRANSPARENCY),
-    {}, nullptr, nullptr, {}};
+constinit ELEMENT_STATIC_IMAGE v2_background = panel::static_image({
+    .resource_id = BMP_V2_BACKGROUND,
+    .gauge_header = &v2_header,
+    .next_element = v2_background_children,
+    .image_flags = IMAGE_USE_TRANSPARENCY,
+});
 
-ELEMENT_STATIC_IMAGE v2_screen = {
-    static_image(BMP_V2_BLANK, {10, 10}, &v2_header, nullptr,
-                 IMAGE_USE_BRIGHT | IMAGE_CREATE_DIBSECTION),
-    {}, nullptr, nullptr, {}};
+constinit ELEMENT_STATIC_IMAGE v2_screen = panel::static_image({
+    .resource_id = BMP_V2_BLANK,
+    .position = {10, 10},
+    .gauge_header = &v2_header,
+    .image_flags = IMAGE_USE_BRIGHT | IMAGE_CREATE_DIBSECTION,
+});
 
-ELEMENT_STATIC_IMAGE v2_open_image = {
-    static_image(BMP_V2_OPEN, {0, 0}, &v2_open_header, nullptr, 0), {}, nullptr, nullptr, {}};
+constinit ELEMENT_STATIC_IMAGE v2_open_image = panel::static_image({
+    .resource_id = BMP_V2_OPEN,
+    .gauge_header = &v2_open_header,
+});
 
-// Each button is a parent box with a child box holding its mouse function;
-// the children below APT are taller than their parents.
-MOUSERECT v2_mouse_rect[21] = {
-    rect(MOUSE_RECT_PARENT),
-    rect(MOUSE_RECT_PARENT, {10, 135, 45, 15}),
-    rect(MOUSE_RECT_CHILD, {0, 0, 45, 15}, mouse_airport_page),
-    rect(MOUSE_RECT_END_PARENT),
-    rect(MOUSE_RECT_PARENT, {70, 135, 45, 15}),
-    rect(MOUSE_RECT_CHILD, {0, 0, 45, 55}, mouse_navaid_page),
-    rect(MOUSE_RECT_END_PARENT),
-    rect(MOUSE_RECT_PARENT, {124, 135, 45, 15}),
-    rect(MOUSE_RECT_CHILD, {0, 0, 45, 55}, mouse_up),
-    rect(MOUSE_RECT_END_PARENT),
-    rect(MOUSE_RECT_PARENT, {180, 135, 45, 15}),
-    rect(MOUSE_RECT_CHILD, {0, 0, 45, 55}, mouse_down),
-    rect(MOUSE_RECT_END_PARENT),
-    rect(MOUSE_RECT_PARENT, {240, 135, 45, 15}),
-    rect(MOUSE_RECT_CHILD, {0, 0, 45, 55}, mouse_enter),
-    rect(MOUSE_RECT_END_PARENT),
-    rect(MOUSE_RECT_PARENT, {130, 160, 45, 15}),
-    rect(MOUSE_RECT_CHILD, {0, 0, 45, 55}, mouse_capture_toggle),
-    rect(MOUSE_RECT_END_PARENT),
-    rect(MOUSE_RECT_END_PARENT),
-    rect(MOUSE_RECT_EOL),
+// Each button is a parent box with a child box holding its mouse function,
+// all inside the parent that stands for the whole gauge.
+constinit MOUSERECT v2_mouse_rect[21] = {
+    panel::mouse_parent(),
+    panel::mouse_parent({.box = V2_BUTTON_APT}),
+    panel::mouse_child(click_box(V2_BUTTON_APT, V2_BUTTON_APT.h), mouse_airport_page),
+    panel::mouse_end_parent(),
+    panel::mouse_parent({.box = V2_BUTTON_NAV}),
+    panel::mouse_child(click_box(V2_BUTTON_NAV, TALL_CLICK_HEIGHT), mouse_navaid_page),
+    panel::mouse_end_parent(),
+    panel::mouse_parent({.box = V2_BUTTON_PREV}),
+    panel::mouse_child(click_box(V2_BUTTON_PREV, TALL_CLICK_HEIGHT), mouse_up),
+    panel::mouse_end_parent(),
+    panel::mouse_parent({.box = V2_BUTTON_NEXT}),
+    panel::mouse_child(click_box(V2_BUTTON_NEXT, TALL_CLICK_HEIGHT), mouse_down),
+    panel::mouse_end_parent(),
+    panel::mouse_parent({.box = V2_BUTTON_ENTER}),
+    panel::mouse_child(click_box(V2_BUTTON_ENTER, TALL_CLICK_HEIGHT), mouse_enter),
+    panel::mouse_end_parent(),
+    panel::mouse_parent({.box = V2_BUTTON_KBD}),
+    panel::mouse_child(click_box(V2_BUTTON_KBD, TALL_CLICK_HEIGHT), mouse_capture_toggle),
+    panel::mouse_end_parent(),
+    panel::mouse_end_parent(),
+    panel::mouse_list_end(),
 };
 
-MOUSERECT v2_open_mouse_rect[4] = {
-    rect(MOUSE_RECT_PARENT),
-    rect(MOUSE_RECT_CHILD, {0, 0, 80, 25}, mouse_window_toggle),
-    rect(MOUSE_RECT_END_PARENT),
-    rect(MOUSE_RECT_EOL),
+constinit MOUSERECT v2_open_mouse_rect[4] = {
+    panel::mouse_parent(),
+    panel::mouse_child({0, 0, 80, 25}, mouse_window_toggle),
+    panel::mouse_end_parent(),
+    panel::mouse_list_end(),
 };
 
-namespace {
+constinit GAUGEHDR v2_header = {
+    .gauge_header_version = GAUGE_HEADER_VERSION_FS800,
+    .gauge_name = "V2",
+    .elements_list = v2_elements,
+    .size_x_mm = GAUGE_SIZE_X_MM,
+    .mouse_rect = v2_mouse_rect,
+    .gauge_callback = v2_callback,
+};
 
-constexpr GAUGEHDR gauge_header(const char* name, ELEMENT_HEADER** elements, MOUSERECT* mouse,
-                                GAUGE_CALLBACK callback) {
-    GAUGEHDR h{};
-    h.gauge_header_version = GAUGE_HEADER_VERSION_FS800;
-    h.gauge_name = name;
-    h.elements_list = elements;
-    h.size_x_mm = 312;
-    h.size_y_mm = 0;
-    h.mouse_rect = mouse;
-    h.gauge_callback = callback;
-    return h;
-}
-
-} // namespace
-
-GAUGEHDR v2_header = gauge_header("V2", v2_elements, v2_mouse_rect, v2_callback);
-GAUGEHDR v2_open_header =
-    gauge_header("V2_OPEN", v2_open_elements, v2_open_mouse_rect, v2_open_callback);
+constinit GAUGEHDR v2_open_header = {
+    .gauge_header_version = GAUGE_HEADER_VERSION_FS800,
+    .gauge_name = "V2_OPEN",
+    .elements_list = v2_open_elements,
+    .size_x_mm = GAUGE_SIZE_X_MM,
+    .mouse_rect = v2_open_mouse_rect,
+    .gauge_callback = v2_open_callback,
+};
 
 } // namespace vostrel

@@ -5,6 +5,7 @@
 #include "frame/gauge_state.h"
 #include "frame/module_records.h"
 #include "input/capture.h"
+#include "service_call.h"
 
 namespace vostrel {
 
@@ -46,9 +47,7 @@ BOOL PANEL_API mouse_capture_toggle(PIXPOINT*, FLAGS32) {
 }
 
 BOOL PANEL_API mouse_window_toggle(PIXPOINT*, FLAGS32) {
-    PANELS* services = panels();
-    if (services == nullptr || services->panel_window_toggle == nullptr) return FALSE;
-    return services->panel_window_toggle(DISPLAY_WINDOW_ID);
+    return panel::call_service(panels(), &PANELS::panel_window_toggle, DISPLAY_WINDOW_ID);
 }
 
 } // namespace vostrel
