@@ -28,7 +28,6 @@ namespace standin {
 void set_current_directory(const std::string& windows_path) {
     the_world().current_directory = windows_path;
 }
-void use_process_directory() { the_world().current_directory.reset(); }
 
 // Wine's view of the Linux file system: drive Z: is /.
 std::string windows_path_of(const std::string& linux_path) {

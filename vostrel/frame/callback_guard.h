@@ -1,19 +1,8 @@
-// Every routine the simulator calls runs its body through `guarded`, so that
-// no exception ever crosses back into the simulator.
+// Runs a callback's body so that no exception crosses back into the
+// simulator: a body that throws ends there, as if it had done nothing more.
 #pragma once
 
-#include <utility>
-
 namespace vostrel {
-
-template <typename Body, typename Result = decltype(std::declval<Body>()())>
-Result guarded(Body&& body, Result on_failure = Result()) noexcept {
-    try {
-        return body();
-    } catch (...) {
-        return on_failure;
-    }
-}
 
 template <typename Body>
 void guarded_void(Body&& body) noexcept {

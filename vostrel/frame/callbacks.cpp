@@ -13,6 +13,8 @@
 
 namespace vostrel {
 
+namespace {
+
 // At install and initialise the process's current directory is the
 // simulator's root; it is taken once and kept, whichever gauge took it.
 void capture_sim_root() {
@@ -23,7 +25,7 @@ void capture_sim_root() {
     state.sim_root_path[SIM_ROOT_PATH_SIZE - 1] = '\0';
 }
 
-static ELEMENT_STATIC_IMAGE* screen_element(GAUGEHDR* gauge) {
+ELEMENT_STATIC_IMAGE* screen_element(GAUGEHDR* gauge) {
     if (gauge == nullptr || gauge->elements_list == nullptr) return nullptr;
     ELEMENT_HEADER* background = gauge->elements_list[0];
     if (background == nullptr || background->next_element == nullptr) return nullptr;
@@ -72,6 +74,8 @@ void disconnect_display(const GAUGEHDR* gauge) {
     if (displays.empty() && state.gdiplus_token != 0)
         state.gdiplus_token = gdiplus_stop(state.gdiplus_token);
 }
+
+} // namespace
 
 void PANEL_API v2_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32) {
     guarded_void([&] {

@@ -20,12 +20,4 @@ BOOL PANEL_API mouse_enter(PIXPOINT* point, FLAGS32 flags);
 BOOL PANEL_API mouse_capture_toggle(PIXPOINT* point, FLAGS32 flags);
 BOOL PANEL_API mouse_window_toggle(PIXPOINT* point, FLAGS32 flags);
 
-// Parts of the gauge callbacks, reachable for tests.
-void capture_sim_root();
-void draw_pass(GAUGEHDR* gauge);
-ULONG_PTR gdiplus_start();
-ULONG_PTR gdiplus_stop(ULONG_PTR token);
-void connect_display(const GAUGEHDR* gauge);
-void disconnect_display(const GAUGEHDR* gauge);
-
 } // namespace vostrel

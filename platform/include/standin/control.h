@@ -38,7 +38,6 @@ void script_result(const std::string& function, std::int64_t result, int times =
 // What GetCurrentDirectoryA reports; by default the process's own directory
 // as Wine shows it (Z: standing for /).
 void set_current_directory(const std::string& windows_path);
-void use_process_directory();
 std::string windows_path_of(const std::string& linux_path);
 std::string linux_path_of(const std::string& windows_path);
 
