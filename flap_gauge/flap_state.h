@@ -7,8 +7,8 @@
 
 namespace flap {
 
-extern SINT32 flap_handle_pos;
-extern UINT32 flap_target;
-extern UINT32 flap_knob_pos;
+inline SINT32 flap_handle_pos = 0;
+inline UINT32 flap_target = 0;
+inline UINT32 flap_knob_pos = 0;
 
 } // namespace flap

@@ -73,6 +73,6 @@ struct gauge_state {
     std::vector<const GAUGEHDR*> connected_displays;
 };
 
-extern gauge_state state;
+inline gauge_state state;
 
 } // namespace vostrel

@@ -28,6 +28,6 @@ struct keyboard_values {
     key_state prev_key_state = {};
 };
 
-extern keyboard_values keyboard;
+inline keyboard_values keyboard;
 
 } // namespace vostrel

@@ -1,7 +1,0 @@
-#include "input/keyboard_values.h"
-
-namespace vostrel {
-
-keyboard_values keyboard;
-
-} // namespace vostrel
