@@ -15,6 +15,12 @@ namespace {
 
 simulator* the_simulator = nullptr;
 
+// How far a module's lists are read for an end that never comes: a module
+// whose ImportTable or gauge list is not ended stops there, not in memory
+// beyond its records.
+constexpr std::size_t IMPORT_TABLE_LIMIT = 64;
+constexpr std::size_t GAUGE_LIST_LIMIT = 256;
+
 } // namespace
 
 installed_image* gauge_instance::image_of(const ELEMENT_HEADER* element) {
@@ -57,7 +63,7 @@ double simulator::var_value(ID32 id) const {
 
 const module_binding& simulator::attach(module_binding module) {
     IMPORT_ENTRY* services = nullptr;
-    for (std::size_t i = 0; i < 64 && module.import_table != nullptr; ++i) {
+    for (std::size_t i = 0; i < IMPORT_TABLE_LIMIT && module.import_table != nullptr; ++i) {
         IMPORT_ENTRY& entry = module.import_table[i];
         if (entry.id == 0 && entry.pointer == nullptr) break;
         if (entry.id == PANELS_IMPORT_ID) {
@@ -77,7 +83,7 @@ const module_binding& simulator::attach(module_binding module) {
 GAUGEHDR* simulator::find_gauge(const std::string& name, const module_binding** module) const {
     for (const module_binding& m : modules_) {
         GAUGEHDR** list = m.gauge_list();
-        for (std::size_t i = 0; i < 256 && list[i] != nullptr; ++i) {
+        for (std::size_t i = 0; i < GAUGE_LIST_LIMIT && list[i] != nullptr; ++i) {
             const char* n = list[i]->gauge_name;
             if (n != nullptr && name == n) {
                 *module = &m;

@@ -17,7 +17,11 @@ namespace {
 
 void draw_input_band(Gdiplus::GpGraphics* graphics, std::int32_t surface_width,
                      std::int32_t surface_height, const solid_brush& brush, const world_pen& pen) {
-    static const Gdiplus::Point band[5] = {{0, 61}, {236, 61}, {236, 74}, {0, 74}, {0, 61}};
+    static const Gdiplus::Point band[5] = {{0, INPUT_LINE_Y},
+                                           {INPUT_BAND_RIGHT, INPUT_LINE_Y},
+                                           {INPUT_BAND_RIGHT, INPUT_BAND_BOTTOM},
+                                           {0, INPUT_BAND_BOTTOM},
+                                           {0, INPUT_LINE_Y}};
     scale_to_display_units(graphics, surface_width, surface_height);
     gdip::GdipFillPolygonI(graphics, brush.get(), band, 5, Gdiplus::FillModeAlternate);
     gdip::GdipDrawLinesI(graphics, pen.get(), band, 5);

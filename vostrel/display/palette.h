@@ -22,6 +22,9 @@ inline constexpr float TEXT_FONT_EM_SIZE = 14.0f;
 inline constexpr int LIST_LINES = 4;
 inline constexpr int LINE_PITCH = 12; // list line n has its text at y = 12 n
 inline constexpr int INPUT_LINE_Y = 61;
+// The input band under the input line, three units short of the display's width.
+inline constexpr int INPUT_BAND_RIGHT = 236;
+inline constexpr int INPUT_BAND_BOTTOM = 74;
 inline constexpr int CURSOR_BOX_WIDTH = 28; // the box frames the designator column
 inline constexpr int CURSOR_BOX_HEIGHT = 12;
 

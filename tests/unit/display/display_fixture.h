@@ -44,7 +44,8 @@ protected:
     static std::vector<const standin::drawn_text*> list_lines() {
         std::vector<const standin::drawn_text*> lines;
         for (const auto& t : standin::texts_drawn())
-            if (t.x == 0 && t.y >= 12 && t.y <= 48) lines.push_back(&t);
+            if (t.x == 0 && t.y >= LINE_PITCH && t.y <= LINE_PITCH * LIST_LINES)
+                lines.push_back(&t);
         return lines;
     }
 
@@ -52,7 +53,7 @@ protected:
     static int highlighted_line() {
         int line = 0;
         for (const auto* t : list_lines())
-            if (t->argb == HIGHLIGHT_COLOR) line = static_cast<int>(t->y) / 12;
+            if (t->argb == HIGHLIGHT_COLOR) line = static_cast<int>(t->y) / LINE_PITCH;
         return line;
     }
 
