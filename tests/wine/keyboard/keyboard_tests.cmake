@@ -30,22 +30,41 @@ function(keyboard_session_tests prefix host_command)
   foreach(session runway_pilot navaid_pilot hook left_on)
     configure_file(${here}/${session}.session ${out}/${session}.session COPYONLY)
   endforeach()
-  add_test(NAME ${prefix}.keyboard.typed_airport_tunes_a_runway
-    COMMAND ${run} "^key_event " ${here}/runway_pilot.expected ${host_command} ${out}/runway_pilot.session)
-  add_test(NAME ${prefix}.keyboard.typed_airport_tunes_a_vor_and_an_ndb
-    COMMAND ${run} "^key_event " ${here}/navaid_pilot.expected ${host_command} ${out}/navaid_pilot.session)
-  add_test(NAME ${prefix}.keyboard.hook_withholds_keys_while_s_is_held
-    COMMAND ${run} "^sim_key 0x(4[B-F]|50)$" ${here}/hook.expected ${host_command} ${out}/hook.session)
-  add_test(NAME ${prefix}.keyboard.disconnect_ends_a_capture_left_on
-    COMMAND ${run} "^sim_key 0x4B$" ${here}/left_on.expected ${host_command} ${out}/left_on.session)
-  # The pilot session of sessions/ on the build's root and its sample data.
-  add_test(NAME ${prefix}.keyboard.pilot_session_tunes_from_the_sample_data
-    COMMAND ${run} "^key_event " ${here}/pilot.expected ${host_command}
+  # Each session: test name, the pattern of the trace lines compared, the
+  # expected lines, the script. The last is the pilot session of sessions/ on
+  # the build's root and its sample data.
+  set(sessions
+    typed_airport_tunes_a_runway "^key_event " ${here}/runway_pilot.expected
+      ${out}/runway_pilot.session
+    typed_airport_tunes_a_vor_and_an_ndb "^key_event " ${here}/navaid_pilot.expected
+      ${out}/navaid_pilot.session
+    hook_withholds_keys_while_s_is_held "^sim_key 0x(4[B-F]|50)$" ${here}/hook.expected
+      ${out}/hook.session
+    disconnect_ends_a_capture_left_on "^sim_key 0x4B$" ${here}/left_on.expected
+      ${out}/left_on.session
+    pilot_session_tunes_from_the_sample_data "^key_event " ${here}/pilot.expected
       ${PROJECT_SOURCE_DIR}/sessions/pilot.session)
-  set_tests_properties(${prefix}.keyboard.typed_airport_tunes_a_runway
-    ${prefix}.keyboard.typed_airport_tunes_a_vor_and_an_ndb
-    ${prefix}.keyboard.hook_withholds_keys_while_s_is_held
-    ${prefix}.keyboard.disconnect_ends_a_capture_left_on
-    ${prefix}.keyboard.pilot_session_tunes_from_the_sample_data
-    PROPERTIES TIMEOUT 300 ENVIRONMENT GAUGE_HOST_BUILD=${PROJECT_BINARY_DIR})
+  set(tests)
+  set(together)
+  list(LENGTH sessions length)
+  math(EXPR last "${length} - 1")
+  foreach(i RANGE 0 ${last} 4)
+    math(EXPR i1 "${i} + 1")
+    math(EXPR i2 "${i} + 2")
+    math(EXPR i3 "${i} + 3")
+    list(GET sessions ${i} name)
+    list(GET sessions ${i1} pattern)
+    list(GET sessions ${i2} expected)
+    list(GET sessions ${i3} script)
+    add_test(NAME ${prefix}.keyboard.${name}
+      COMMAND ${run} ${pattern} ${expected} ${host_command} ${script})
+    list(APPEND tests ${prefix}.keyboard.${name})
+    list(APPEND together ${pattern} ${expected} ${script})
+  endforeach()
+  # Every session twice, all started at the same moment: each must give the
+  # trace it gives alone.
+  add_test(NAME ${prefix}.keyboard.sessions_started_together_give_their_own_traces
+    COMMAND ${here}/run_together.sh 2 ${host_command} -- ${together})
+  list(APPEND tests ${prefix}.keyboard.sessions_started_together_give_their_own_traces)
+  set_tests_properties(${tests} PROPERTIES TIMEOUT 300 ENVIRONMENT GAUGE_HOST_BUILD=${PROJECT_BINARY_DIR})
 endfunction()
