@@ -31,7 +31,8 @@ bool write_file(const std::string& path, const char* text) {
 
 } // namespace
 
-bool session::open(const std::string& root, const std::string& module_path) {
+bool session::open(const std::string& root, const std::string& module_path,
+                   const std::string& runway_file) {
     current = this;
     CreateDirectoryA(root.c_str(), nullptr);
     CreateDirectoryA((root + "\\GAUGES").c_str(), nullptr);
@@ -41,7 +42,12 @@ bool session::open(const std::string& root, const std::string& module_path) {
         std::printf("cannot copy %s to %s\n", module_path.c_str(), installed.c_str());
         return false;
     }
-    if (!write_file(root + "\\vostrel\\prwydata.txt", RUNWAY_DATA)) return false;
+    const std::string runway_data = root + "\\vostrel\\prwydata.txt";
+    if (runway_file.empty() ? !write_file(runway_data, RUNWAY_DATA)
+                            : !CopyFileA(runway_file.c_str(), runway_data.c_str(), FALSE)) {
+        std::printf("cannot write %s\n", runway_data.c_str());
+        return false;
+    }
     // The simulator's current directory is its root while gauges install.
     SetCurrentDirectoryA(root.c_str());
 

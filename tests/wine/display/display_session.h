@@ -34,8 +34,10 @@ struct rgb {
 
 class session {
 public:
-    // Builds the root below `root` and loads the module copied there.
-    bool open(const std::string& root, const std::string& module_path);
+    // Builds the root below `root` and loads the module copied there. The
+    // runway data file is RUNWAY_DATA, or a copy of `runway_file` when given.
+    bool open(const std::string& root, const std::string& module_path,
+              const std::string& runway_file = {});
     void close();
 
     // One draw service (code 10) of V2, then the picture is complete in the DIB.
