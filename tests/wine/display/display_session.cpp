@@ -199,6 +199,11 @@ rgb session::pixel(int x, int y) const {
     return {p[2], p[1], p[0]};
 }
 
+std::string session::screen_bytes() const {
+    return std::string(reinterpret_cast<const char*>(bits_),
+                       static_cast<std::size_t>(image_.stride * SCREEN_HEIGHT));
+}
+
 bool session::shows_list_line(int line) const {
     const int top = 12 * line * SCREEN_HEIGHT / 78 + 2;
     const int bottom = (12 * line + 10) * SCREEN_HEIGHT / 78;

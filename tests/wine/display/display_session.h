@@ -50,6 +50,9 @@ public:
     bool click_enter();
 
     rgb pixel(int x, int y) const;
+    // The device context the screen is drawn into, and the screen's bytes.
+    HDC device_context() const { return dc_; }
+    std::string screen_bytes() const;
     // Whether list line `line` (1 to 4) holds anything but black.
     bool shows_list_line(int line) const;
     // Writes the screen as a 24-bit BMP, for a look when a check fails.
