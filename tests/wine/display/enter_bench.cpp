@@ -2,8 +2,8 @@
 // pass that confirms IDENT on the airport page and so reads RUNWAY_FILE up to
 // that airport's line. Beside it: the Enter pass of the file's first airport
 // (the same keys, capture's end and drawing, one line read), a plain pass of
-// the page, and the C runtime's reading of the whole file in binary and in
-// text mode.
+// the page, a pass with capture on (the keyboard poll), and the C runtime's
+// reading of the whole file in binary and in text mode.
 //
 //     display_enter_bench ROOT MODULE_PATH RUNWAY_FILE IDENT [ROUNDS]
 #include "display_session.h"
@@ -91,6 +91,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const samples plain = time_calls(PLAIN_PASSES, [&] { s.frame(); });
+    // Passes with capture on and no key: the keyboard poll and the input band.
+    s.click_capture_toggle();
+    const samples capture = time_calls(PLAIN_PASSES, [&] { s.frame(); });
+    s.click_capture_toggle();
     s.close();
 
     std::size_t bytes = 0;
@@ -101,6 +105,7 @@ int main(int argc, char** argv) {
     samples(std::move(enter)).print("enter_pass");
     samples(std::move(enter_first)).print("enter_pass_first_airport");
     plain.print("plain_pass");
+    capture.print("capture_pass");
     binary.print("runtime_binary_read");
     text_mode.print("runtime_text_read");
     return 0;
