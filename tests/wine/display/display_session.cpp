@@ -1,5 +1,7 @@
 #include "display_session.h"
 
+#include "pass_timer.h"
+
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -178,7 +180,7 @@ bool session::click(int parent_x, int parent_y) {
             r->relative_box.y == parent_y && r[1].rect_type == MOUSE_RECT_CHILD &&
             r[1].mouse_function != nullptr) {
             PIXPOINT point{1, 1};
-            r[1].mouse_function(&point, MOUSE_LEFTSINGLE);
+            last_click_micros = micros_of([&] { r[1].mouse_function(&point, MOUSE_LEFTSINGLE); });
             pump();
             return true;
         }

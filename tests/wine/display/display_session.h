@@ -48,6 +48,8 @@ public:
     void type(WORD scan_code);
     bool click_capture_toggle();
     bool click_enter();
+    // The time of the last click's mouse function alone, in microseconds.
+    double last_click_micros = 0.0;
 
     rgb pixel(int x, int y) const;
     // The device context the screen is drawn into, and the screen's bytes.

@@ -2,8 +2,9 @@
 // pass that confirms IDENT on the airport page and so reads RUNWAY_FILE up to
 // that airport's line. Beside it: the Enter pass of the file's first airport
 // (the same keys, capture's end and drawing, one line read), a plain pass of
-// the page, a pass with capture on (the keyboard poll), and the C runtime's
-// reading of the whole file in binary and in text mode.
+// the page, a pass with capture on (the keyboard poll), capture's start and
+// end on their own (KBD's mouse function), and the C runtime's reading of the
+// whole file in binary and in text mode.
 //
 //     display_enter_bench ROOT MODULE_PATH RUNWAY_FILE IDENT [ROUNDS]
 #include "display_session.h"
@@ -92,9 +93,20 @@ int main(int argc, char** argv) {
     }
     const samples plain = time_calls(PLAIN_PASSES, [&] { s.frame(); });
     // Passes with capture on and no key: the keyboard poll and the input band.
+    // KBD's own clicks start and end capture, the end as the Enter key does.
+    std::vector<double> starts, stops;
     s.click_capture_toggle();
+    starts.push_back(s.last_click_micros);
     const samples capture = time_calls(PLAIN_PASSES, [&] { s.frame(); });
     s.click_capture_toggle();
+    stops.push_back(s.last_click_micros);
+    for (int i = 1; i < rounds; ++i) {
+        s.click_capture_toggle();
+        starts.push_back(s.last_click_micros);
+        s.frame();
+        s.click_capture_toggle();
+        stops.push_back(s.last_click_micros);
+    }
     s.close();
 
     std::size_t bytes = 0;
@@ -106,6 +118,8 @@ int main(int argc, char** argv) {
     samples(std::move(enter_first)).print("enter_pass_first_airport");
     plain.print("plain_pass");
     capture.print("capture_pass");
+    samples(std::move(starts)).print("capture_start");
+    samples(std::move(stops)).print("capture_stop");
     binary.print("runtime_binary_read");
     text_mode.print("runtime_text_read");
     return 0;
