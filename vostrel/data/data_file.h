@@ -6,6 +6,8 @@
 #include "frame/gauge_state.h"
 
 #include <cstddef>
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -79,5 +81,64 @@ private:
     bool at_end_ = false;
     bool failed_ = false;
 };
+
+// Defined here so that the readers' loops, which call next() once a line,
+// inline it.
+
+// The first line feed of the buffer in [from, to); `to` when there is none.
+inline std::size_t line_reader::find_feed(std::size_t from, std::size_t to) const {
+    if (from >= to) return to;
+    std::size_t word = from / MARK_BITS;
+    mark_word feeds = feeds_[word] & (~mark_word{0} << (from % MARK_BITS));
+    for (;;) {
+        if (feeds != 0)
+            return std::min(MARK_BITS * word + static_cast<std::size_t>(std::countr_zero(feeds)),
+                            to);
+        if (MARK_BITS * ++word >= to) return to;
+        feeds = feeds_[word];
+    }
+}
+
+// The next `length` characters as a line; `consumed` bytes of the buffer
+// held them.
+inline std::string_view line_reader::take(std::size_t length, std::size_t consumed) {
+    const std::string_view line(buffer_.get() + begin_, length);
+    begin_ += consumed;
+    return line;
+}
+
+inline bool line_reader::next(std::string_view& line) {
+    for (;;) {
+        char* const start = buffer_.get() + begin_;
+        const std::size_t available = end_ - begin_;
+        // A CR LF ending the 1499th byte still reads as the 1498th character.
+        const std::size_t window = std::min(available, LINE_PIECE_MAX + 1);
+        const std::size_t feed = find_feed(begin_, begin_ + window) - begin_;
+        if (feed < window) {
+            // Only the CR right before a line's LF pairs with it: every other
+            // CR of the line is followed by something else and stays.
+            if (feed > 0 && start[feed - 1] == '\r') {
+                start[feed - 1] = '\n';
+                line = take(feed, feed + 1);
+                return true;
+            }
+            if (feed < LINE_PIECE_MAX) {
+                line = take(feed + 1, feed + 1);
+                return true;
+            }
+        }
+        // No CR LF among the first 1499 bytes: the next 1498 are as read.
+        if (available > LINE_PIECE_MAX) {
+            line = take(LINE_PIECE_MAX, LINE_PIECE_MAX);
+            return true;
+        }
+        if (!refill()) {
+            // The last line without a line break, unless a read error cut it short.
+            if (end_ == begin_ || failed_) return false;
+            line = take(end_ - begin_, end_ - begin_);
+            return true;
+        }
+    }
+}
 
 } // namespace vostrel
