@@ -25,7 +25,9 @@
 
 // Data files are opened in binary mode: the readers apply text mode's rules
 // themselves (vostrel/data/data_file.h), faster than the runtime's text mode.
-inline FILE* open_data_file(const char* windows_path) { return std::fopen(windows_path, "rb"); }
+inline FILE* open_data_file(const char* windows_path) {
+    return std::fopen(windows_path, "rb");
+}
 
 #else
 

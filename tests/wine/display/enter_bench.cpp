@@ -19,7 +19,8 @@ using namespace display_session;
 
 namespace {
 
-constexpr int PLAIN_PASSES = 1000;
+// Plain and capture passes measured per round of Enter passes.
+constexpr int PLAIN_PASSES_PER_ROUND = 100;
 
 // Reads the whole file in blocks of the module's size through the runtime.
 std::size_t read_whole(const std::string& path, const char* mode) {
@@ -91,13 +92,13 @@ int main(int argc, char** argv) {
         s.save_bitmap(root + "\\enter.bmp");
         return 1;
     }
-    const samples plain = time_calls(PLAIN_PASSES, [&] { s.frame(); });
+    const samples plain = time_calls(PLAIN_PASSES_PER_ROUND * rounds, [&] { s.frame(); });
     // Passes with capture on and no key: the keyboard poll and the input band.
     // KBD's own clicks start and end capture, the end as the Enter key does.
     std::vector<double> starts, stops;
     s.click_capture_toggle();
     starts.push_back(s.last_click_micros);
-    const samples capture = time_calls(PLAIN_PASSES, [&] { s.frame(); });
+    const samples capture = time_calls(PLAIN_PASSES_PER_ROUND * rounds, [&] { s.frame(); });
     s.click_capture_toggle();
     stops.push_back(s.last_click_micros);
     for (int i = 1; i < rounds; ++i) {
