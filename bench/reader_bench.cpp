@@ -67,14 +67,14 @@ void read_navaid_data_spread_airport(benchmark::State& s) {
     standin::clear_calls();
 }
 
-// The share of the native build's text-mode reading (the stand-in's C
-// runtime) in a reader's time: the whole file read in blocks, nothing else.
-void text_mode_read(benchmark::State& s, const std::string& linux_path) {
+// The share of reading the file's bytes in a reader's time: the whole file
+// read in blocks as the readers open it, nothing else.
+void file_read(benchmark::State& s, const std::string& linux_path) {
     const std::string path = standin::windows_path_of(linux_path);
     std::vector<char> block(64 * 1024);
     std::size_t total = 0;
     for (auto _ : s) {
-        FILE* file = open_text_file(path.c_str());
+        FILE* file = open_data_file(path.c_str());
         if (file == nullptr) return s.SkipWithError("data file missing");
         total = 0;
         while (const std::size_t got = std::fread(block.data(), 1, block.size(), file))
@@ -85,11 +85,11 @@ void text_mode_read(benchmark::State& s, const std::string& linux_path) {
     standin::clear_calls();
 }
 
-void text_mode_read_runway_file(benchmark::State& s) {
-    text_mode_read(s, runway_file);
+void file_read_runway_file(benchmark::State& s) {
+    file_read(s, runway_file);
 }
-void text_mode_read_navaid_file(benchmark::State& s) {
-    text_mode_read(s, navaid_file);
+void file_read_navaid_file(benchmark::State& s) {
+    file_read(s, navaid_file);
 }
 
 void grep_m1_runway_file(benchmark::State& s) {
@@ -110,10 +110,10 @@ void start_a_process(benchmark::State& s) {
 } // namespace
 
 BENCHMARK(read_runway_data_last_airport)->Unit(benchmark::kMillisecond);
-BENCHMARK(text_mode_read_runway_file)->Unit(benchmark::kMillisecond);
+BENCHMARK(file_read_runway_file)->Unit(benchmark::kMillisecond);
 BENCHMARK(grep_m1_runway_file)->Unit(benchmark::kMillisecond);
 BENCHMARK(read_navaid_data_spread_airport)->Unit(benchmark::kMillisecond);
-BENCHMARK(text_mode_read_navaid_file)->Unit(benchmark::kMillisecond);
+BENCHMARK(file_read_navaid_file)->Unit(benchmark::kMillisecond);
 BENCHMARK(grep_c_navaid_file)->Unit(benchmark::kMillisecond);
 BENCHMARK(start_a_process)->Unit(benchmark::kMillisecond);
 

@@ -23,9 +23,11 @@
 // Exports are listed in each module's .def file.
 #define MODULE_EXPORT
 
-// Data files are opened as text by the C runtime, which turns CR LF into LF
-// and ends the file at Ctrl-Z.
-inline FILE* open_text_file(const char* windows_path) { return std::fopen(windows_path, "rt"); }
+// Data files are opened in binary mode: the readers apply text mode's rules
+// themselves (vostrel/data/data_file.h), faster than the runtime's text mode.
+inline FILE* open_data_file(const char* windows_path) {
+    return std::fopen(windows_path, "rb");
+}
 
 #else
 

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* ident : {"KXYZ", "K1"}) {
         state.navaid_top = 7;
         read_navaid_data(ident);
-        if (standin::open_text_files() != 0) fuzz_failure("data file left open");
+        if (standin::open_data_files() != 0) fuzz_failure("data file left open");
         if (state.navaid_count < 0 || state.navaid_count > MAX_NAVAIDS)
             fuzz_failure("navaid count");
         if ((state.navaid_count > 0) != (state.navaid_top == 1)) fuzz_failure("navaid top");

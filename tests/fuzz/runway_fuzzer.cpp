@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.loaded_ident = empty_text;
     for (const char* ident : {"KXYZ", "K1"}) {
         read_runway_data(ident);
-        if (standin::open_text_files() != 0) fuzz_failure("data file left open");
+        if (standin::open_data_files() != 0) fuzz_failure("data file left open");
         if (state.runway_count < 0 || state.runway_count > MAX_RUNWAYS)
             fuzz_failure("runway count");
         if (state.runway_count > 20) fuzz_failure("more than twenty runways from one line");

@@ -1,5 +1,7 @@
 #include "data/data_file.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace vostrel {
@@ -15,9 +17,12 @@ bool compose_data_path(const char (&root)[SIM_ROOT_PATH_SIZE], std::string_view 
     return true;
 }
 
-line_reader::line_reader(FILE* file) : file_(file), buffer_(new char[BUFFER_SIZE]) {}
+line_reader::line_reader(FILE* file)
+    : file_(file), buffer_(new char[BUFFER_SIZE]),
+      feeds_(new mark_word[mark_words(BUFFER_SIZE)]()) {}
 
-// Moves what is left to the front and reads as much as fits behind it.
+// Moves what is left to the front, reads as much as fits behind it and marks
+// the line feeds of the whole; a Ctrl-Z in what came ends the file there.
 bool line_reader::refill() {
     if (at_end_) return false;
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
@@ -25,39 +30,21 @@ bool line_reader::refill() {
     begin_ = 0;
     const std::size_t wanted = BUFFER_SIZE - end_;
     const std::size_t got = std::fread(buffer_.get() + end_, 1, wanted, file_);
-    end_ += got;
     if (got < wanted) {
         at_end_ = true;
         failed_ = std::ferror(file_) != 0;
     }
-    return got > 0;
-}
-
-bool line_reader::next(std::string_view& line) {
-    for (;;) {
-        const char* start = buffer_.get() + begin_;
-        const std::size_t available = end_ - begin_;
-        const std::size_t window = available < LINE_PIECE_MAX ? available : LINE_PIECE_MAX;
-        if (const void* feed = std::memchr(start, '\n', window)) {
-            const auto length =
-                static_cast<std::size_t>(static_cast<const char*>(feed) - start) + 1;
-            line = {start, length};
-            begin_ += length;
-            return true;
-        }
-        if (available >= LINE_PIECE_MAX) {
-            line = {start, LINE_PIECE_MAX};
-            begin_ += LINE_PIECE_MAX;
-            return true;
-        }
-        if (!refill()) {
-            // The last line without a line break, unless a read error cut it short.
-            if (end_ == begin_ || failed_) return false;
-            line = {buffer_.get() + begin_, end_ - begin_};
-            begin_ = end_;
-            return true;
-        }
+    // What was left holds no Ctrl-Z: the file would have ended there.
+    const std::size_t size = end_ + got;
+    const std::size_t ctrl_z = mark_bytes(buffer_.get(), size, feeds_.get());
+    if (ctrl_z < size) {
+        // The file ends cleanly there, whatever came after it.
+        at_end_ = true;
+        failed_ = false;
     }
+    const bool more = ctrl_z > end_;
+    end_ = ctrl_z;
+    return more;
 }
 
 } // namespace vostrel

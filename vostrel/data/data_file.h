@@ -2,9 +2,12 @@
 // as the readers see it.
 #pragma once
 
+#include "data/byte_marks.h"
 #include "frame/gauge_state.h"
 
 #include <cstddef>
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -24,11 +27,12 @@ inline constexpr std::string_view NAVAID_FILE_NAME = "\\vostrel\\pnavdata.txt";
 bool compose_data_path(const char (&root)[SIM_ROOT_PATH_SIZE], std::string_view name,
                        char (&path)[SIM_ROOT_PATH_SIZE]);
 
-// A data file opened as text; closed when it goes out of scope, so every path
+// A data file opened for reading its bytes as they are (line_reader applies
+// text mode's rules to them); closed when it goes out of scope, so every path
 // that opened it closes it.
 class data_file {
 public:
-    explicit data_file(const char* windows_path) : file_(open_text_file(windows_path)) {}
+    explicit data_file(const char* windows_path) : file_(open_data_file(windows_path)) {}
     ~data_file() {
         if (file_ != nullptr) std::fclose(file_);
     }
@@ -43,12 +47,18 @@ private:
 };
 
 // The lines of a file as successive reads of at most LINE_PIECE_MAX
-// characters hand them out: up to and including the line break, the next
-// LINE_PIECE_MAX characters of a longer line, or the rest of a last line
-// without a line break. Every byte counts, a zero byte too. A read error ends
-// the file, and the line it cut short is not seen.
+// characters of a file opened as text hand them out: up to and including the
+// line break, the next LINE_PIECE_MAX characters of a longer line, or the rest
+// of a last line without a line break. Text mode's rules are applied here, the
+// same in every build: CR LF reads as LF (before a line is cut into pieces),
+// a lone CR stays, and Ctrl-Z (26) ends the file. Every other byte counts, a
+// zero byte too. A read error ends the file, and the line it cut short is not
+// seen.
 class line_reader {
 public:
+    // Bytes read from the file at a time, at most.
+    static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
+
     explicit line_reader(FILE* file);
 
     // The next line, valid until the next call; false at the end.
@@ -56,14 +66,79 @@ public:
 
 private:
     bool refill();
+    std::size_t find_feed(std::size_t from, std::size_t to) const;
+    std::string_view take(std::size_t length, std::size_t consumed);
 
-    static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
     FILE* file_;
+    // Bytes of the file as read, CR LF still in them; lines are cut and
+    // translated in place.
     std::unique_ptr<char[]> buffer_;
+    // Where the buffer holds line feeds (byte_marks.h).
+    std::unique_ptr<mark_word[]> feeds_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
+    // Nothing more comes from the file: its end, a Ctrl-Z or a read error.
     bool at_end_ = false;
     bool failed_ = false;
 };
+
+// Defined here so that the readers' loops, which call next() once a line,
+// inline it.
+
+// The first line feed of the buffer in [from, to); `to` when there is none.
+inline std::size_t line_reader::find_feed(std::size_t from, std::size_t to) const {
+    if (from >= to) return to;
+    std::size_t word = from / MARK_BITS;
+    mark_word feeds = feeds_[word] & (~mark_word{0} << (from % MARK_BITS));
+    for (;;) {
+        if (feeds != 0)
+            return std::min(MARK_BITS * word + static_cast<std::size_t>(std::countr_zero(feeds)),
+                            to);
+        if (MARK_BITS * ++word >= to) return to;
+        feeds = feeds_[word];
+    }
+}
+
+// The next `length` characters as a line; `consumed` bytes of the buffer
+// held them.
+inline std::string_view line_reader::take(std::size_t length, std::size_t consumed) {
+    const std::string_view line(buffer_.get() + begin_, length);
+    begin_ += consumed;
+    return line;
+}
+
+inline bool line_reader::next(std::string_view& line) {
+    for (;;) {
+        char* const start = buffer_.get() + begin_;
+        const std::size_t available = end_ - begin_;
+        // A CR LF ending the 1499th byte still reads as the 1498th character.
+        const std::size_t window = std::min(available, LINE_PIECE_MAX + 1);
+        const std::size_t feed = find_feed(begin_, begin_ + window) - begin_;
+        if (feed < window) {
+            // Only the CR right before a line's LF pairs with it: every other
+            // CR of the line is followed by something else and stays.
+            if (feed > 0 && start[feed - 1] == '\r') {
+                start[feed - 1] = '\n';
+                line = take(feed, feed + 1);
+                return true;
+            }
+            if (feed < LINE_PIECE_MAX) {
+                line = take(feed + 1, feed + 1);
+                return true;
+            }
+        }
+        // No CR LF among the first 1499 bytes: the next 1498 are as read.
+        if (available > LINE_PIECE_MAX) {
+            line = take(LINE_PIECE_MAX, LINE_PIECE_MAX);
+            return true;
+        }
+        if (!refill()) {
+            // The last line without a line break, unless a read error cut it short.
+            if (end_ == begin_ || failed_) return false;
+            line = take(end_ - begin_, end_ - begin_);
+            return true;
+        }
+    }
+}
 
 } // namespace vostrel

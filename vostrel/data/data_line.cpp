@@ -42,6 +42,14 @@ bool identifier_is(std::string_view line, std::size_t blank, std::string_view id
     return true;
 }
 
+bool line_names(std::string_view line, std::string_view ident) {
+    // A line of one character is empty; a longer one is never that short.
+    if (ident.empty() || line.size() <= ident.size()) return false;
+    for (std::size_t i = 0; i < ident.size(); ++i)
+        if (is_blank_once_prepared(line[i]) || upper_case(line[i]) != ident[i]) return false;
+    return is_blank_once_prepared(line[ident.size()]);
+}
+
 std::span<char> prepare_line(std::string_view line, std::span<char, LINE_PIECE_MAX> buffer) {
     const std::size_t size = line.size() == 1 ? 0 : std::min(line.size(), LINE_PIECE_MAX);
     for (std::size_t i = 0; i < size; ++i) {

@@ -24,6 +24,12 @@ std::size_t first_blank(std::string_view line);
 // `ident` byte for byte.
 bool identifier_is(std::string_view line, std::size_t blank, std::string_view ident);
 
+// Whether the prepared line has an identifier of its own (its first blank at
+// a position above 0) and it is `ident`: first_blank and identifier_is in
+// one, looking no further than the identifier's length, so that a line of
+// another airport costs a byte or two.
+bool line_names(std::string_view line, std::string_view ident);
+
 // The prepared line, written into `buffer`.
 std::span<char> prepare_line(std::string_view line, std::span<char, LINE_PIECE_MAX> buffer);
 

@@ -93,10 +93,9 @@ void read_runway_data(text ident) {
     line_reader lines(file.get());
     std::string_view line;
     while (lines.next(line)) {
-        const std::size_t blank = first_blank(line);
-        if (blank == NO_BLANK || blank == 0 || !identifier_is(line, blank, ident)) continue;
+        if (!line_names(line, ident)) continue;
         // The first line of the airport is the only one used.
-        load_airport(line, blank, ident);
+        load_airport(line, ident.size(), ident);
         return;
     }
 }

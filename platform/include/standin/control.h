@@ -61,10 +61,10 @@ int live_directinput_objects();
 int live_keyboard_devices();
 
 // ----- C runtime
-// Files open_text_file opened and nobody closed yet. A scripted result for
-// "open_text_file read" makes the next read of a text file fail (-1) or
+// Files open_data_file opened and nobody closed yet. A scripted result for
+// "open_data_file read" makes the next read of a data file fail (-1) or
 // deliver at most that many bytes.
-int open_text_files();
+int open_data_files();
 
 // ----- GDI+
 struct drawn_text {

@@ -1,8 +1,8 @@
-// The C runtime's text-mode file opening, reproduced: a Windows path is mapped
-// to the Linux file system (see control.h) and the bytes are read as a
-// Windows C runtime in text mode would hand them over.
+// The C runtime's file opening: a Windows path is mapped to the Linux file
+// system (see control.h) and the file is read in binary mode, its bytes as
+// they are, with scripted short or failing reads (control.h).
 #pragma once
 
 #include <cstdio>
 
-FILE* open_text_file(const char* windows_path);
+FILE* open_data_file(const char* windows_path);

@@ -136,8 +136,8 @@ TEST_F(NavaidReader, AirportNotInTheFileEmptiesTheListAndMissingFileKeepsIt) {
 
 TEST_F(NavaidReader, ReadErrorKeepsTheEntriesStoredSoFar) {
     write_navaids("KXYZ AAA VOR 113.10\nKXYZ BBB NDB 320\nKXYZ CCC NDB 330\n");
-    standin::script_result("open_text_file read", 30);
-    standin::script_result("open_text_file read", -1);
+    standin::script_result("open_data_file read", 30);
+    standin::script_result("open_data_file read", -1);
     read_navaid_data("KXYZ");
     EXPECT_EQ(loaded_navaids(), (navaids{{"KXYZ", "AAA", "VOR", "113.10"}}));
 }
@@ -150,7 +150,7 @@ TEST_F(NavaidReader, SameAirportManyTimesInARow) {
         ASSERT_EQ(loaded_navaids(),
                   (navaids{{"KXYZ", "AAA", "VOR", "113.10"}, {"KXYZ", "CCC", "NDB", "330"}}));
         ASSERT_EQ(state.navaid_top, 1);
-        ASSERT_EQ(standin::open_text_files(), 0);
+        ASSERT_EQ(standin::open_data_files(), 0);
     }
 }
 

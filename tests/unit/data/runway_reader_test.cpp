@@ -230,8 +230,8 @@ TEST_F(RunwayReader, AirportMissingOrFileUnreadableLeavesThePreviousAirport) {
 TEST_F(RunwayReader, ReadErrorBeforeTheAirportEndsTheSearch) {
     load_previous_airport();
     write_runways("KAAA 0 1 09\nKPRV 0 1 09\n");
-    standin::script_result("open_text_file read", 14);
-    standin::script_result("open_text_file read", -1);
+    standin::script_result("open_data_file read", 14);
+    standin::script_result("open_data_file read", -1);
     read_runway_data("KPRV");
     expect_previous_airport_kept();
 }
@@ -241,7 +241,7 @@ TEST_F(RunwayReader, PathIsTheRootFollowedByTheFileNameOrNothingWhenTooLong) {
     const std::string root_path = state.sim_root_path;
     standin::clear_calls();
     read_runway_data("KXYZ");
-    EXPECT_EQ(standin::call_texts(), std::vector<std::string>{"open_text_file(\"" + root_path +
+    EXPECT_EQ(standin::call_texts(), std::vector<std::string>{"open_data_file(\"" + root_path +
                                                               "\\vostrel\\prwydata.txt\")"});
 
     load_previous_airport();
@@ -261,7 +261,7 @@ TEST_F(RunwayReader, SameAirportManyTimesInARow) {
         ASSERT_EQ(state.runway_count, 2);
         ASSERT_EQ(state.runway_top, 1);
         ASSERT_EQ(state.runway_table[2].frequency, "110.30");
-        ASSERT_EQ(standin::open_text_files(), 0);
+        ASSERT_EQ(standin::open_data_files(), 0);
     }
 }
 

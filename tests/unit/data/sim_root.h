@@ -31,7 +31,7 @@ protected:
         std::strcpy(vostrel::state.sim_root_path, windows_root.c_str());
     }
     void TearDown() override {
-        EXPECT_EQ(standin::open_text_files(), 0) << "a data file was left open";
+        EXPECT_EQ(standin::open_data_files(), 0) << "a data file was left open";
         std::filesystem::remove_all(root);
     }
 

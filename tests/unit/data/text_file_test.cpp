@@ -18,7 +18,7 @@ protected:
         const std::string path = std::string(state.sim_root_path) + "\\vostrel\\lines.txt";
         const data_file file(path.c_str());
         EXPECT_TRUE(file.is_open());
-        EXPECT_EQ(standin::open_text_files(), 1);
+        EXPECT_EQ(standin::open_data_files(), 1);
         std::vector<std::string> lines;
         if (!file.is_open()) return lines;
         line_reader reader(file.get());
@@ -68,7 +68,7 @@ TEST_F(TextFile, LinesAreTheTextModeReadsOfAtMost1498Characters) {
 
 TEST_F(TextFile, CarriageReturnLineFeedSplitAcrossReadsIsOneLineFeed) {
     // Reads of three bytes put the CR of every line at the end of a read.
-    standin::script_result("open_text_file read", 3, 100);
+    standin::script_result("open_data_file read", 3, 100);
     EXPECT_EQ(lines_of("AB\r\nCD\r\nE\r\r\n"), (lines{"AB\n", "CD\n", "E\r\n"}));
 }
 
@@ -87,12 +87,48 @@ TEST_F(TextFile, LargeFileReadsAsTheSameLinesInEveryBlock) {
     EXPECT_EQ(lines_of(bytes), expected);
 }
 
+TEST_F(TextFile, CarriageReturnLineFeedAndCtrlZOnTheBoundaryOfTheReadBlocks) {
+    // Lines of 500 bytes up to near the end of the first block, then one
+    // line (shorter than a piece) whose CR LF falls on every position around
+    // the boundary.
+    const std::size_t block = line_reader::BUFFER_SIZE;
+    const std::string filler = std::string(498, 'f') + "\r\n";
+    std::string head;
+    lines head_lines;
+    while (head.size() + 2 * filler.size() < block) {
+        head += filler;
+        head_lines.push_back(std::string(498, 'f') + "\n");
+    }
+    for (std::size_t cr = block - 3; cr <= block + 2; ++cr) {
+        const std::string body(cr - head.size(), 'y');
+        lines expected = head_lines;
+        expected.push_back(body + "\n");
+        expected.push_back("z\n");
+        EXPECT_TRUE(lines_of(head + body + "\r\nz\r\n") == expected) << "CR at " << cr;
+        // A Ctrl-Z right after the CR ends the file and leaves the CR alone.
+        expected.pop_back();
+        expected.back() = body + "\r";
+        EXPECT_TRUE(lines_of(head + body + "\r\x1A\nz\r\n") == expected) << "CR at " << cr;
+    }
+}
+
+TEST_F(TextFile, CtrlZEndsTheFileInALaterBlock) {
+    std::string bytes;
+    lines expected;
+    while (bytes.size() < 3 * line_reader::BUFFER_SIZE) {
+        bytes += "KXYZ 0 13 09\r\n";
+        expected.push_back("KXYZ 0 13 09\n");
+    }
+    expected.push_back("KA");
+    EXPECT_TRUE(lines_of(bytes + "KA\x1A" + bytes) == expected);
+}
+
 TEST_F(TextFile, ReadErrorEndsTheFileAndDropsTheLineItCutShort) {
-    standin::script_result("open_text_file read", 6);
-    standin::script_result("open_text_file read", -1);
+    standin::script_result("open_data_file read", 6);
+    standin::script_result("open_data_file read", -1);
     EXPECT_EQ(lines_of("AB\nCD\nEF\nGH\n"), (lines{"AB\n", "CD\n"}));
-    standin::script_result("open_text_file read", 5);
-    standin::script_result("open_text_file read", -1);
+    standin::script_result("open_data_file read", 5);
+    standin::script_result("open_data_file read", -1);
     EXPECT_EQ(lines_of("AB\nCD\nEF\nGH\n"), (lines{"AB\n"}));
 }
 
@@ -100,7 +136,7 @@ TEST_F(TextFile, MissingFileDoesNotOpen) {
     const std::string path = std::string(state.sim_root_path) + "\\vostrel\\missing.txt";
     const data_file file(path.c_str());
     EXPECT_FALSE(file.is_open());
-    EXPECT_EQ(standin::open_text_files(), 0);
+    EXPECT_EQ(standin::open_data_files(), 0);
 }
 
 TEST(DataPath, RootAndFileNameMustFitTheBufferWithTheTerminator) {

@@ -1,13 +1,17 @@
 // Runs under Wine against the real C runtime: the line pieces the readers
-// see of files with CR LF, lone CRs and Ctrl-Z, the same as the native
-// stand-in hands them out (tests/unit/data), and both readers on a CR LF
-// file whose line break falls on the 1498-character boundary. Exits 1 with
-// the differences listed on standard output.
+// see of files with CR LF, lone CRs and Ctrl-Z are the pieces that the
+// runtime's own text mode gives for the same bytes (a text stream read a
+// character at a time, a piece ending after its line feed or at 1498
+// characters), for the cases of the native tests (tests/unit/data) and for
+// random files; and both readers on a CR LF file whose line break falls on
+// the 1498-character boundary. Exits 1 with the differences listed on
+// standard output.
 #include "data/data_file.h"
 #include "data/readers.h"
 
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,24 @@ std::vector<std::string> lines_of(const std::string& bytes) {
     return lines;
 }
 
+// The pieces the runtime's text mode gives for the file at `path`.
+std::vector<std::string> runtime_lines_of(const std::string& path) {
+    std::vector<std::string> lines;
+    FILE* f = std::fopen(path.c_str(), "rt");
+    if (f == nullptr) {
+        fail("the runtime cannot open " + path);
+        return lines;
+    }
+    std::string piece;
+    for (int c; (c = std::getc(f)) != EOF;) {
+        piece += static_cast<char>(c);
+        if (c == '\n' || piece.size() == PIECE) lines.push_back(std::move(piece)), piece.clear();
+    }
+    if (!piece.empty()) lines.push_back(piece);
+    std::fclose(f);
+    return lines;
+}
+
 std::string shown(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) {
@@ -62,9 +84,18 @@ std::string shown(const std::vector<std::string>& lines) {
     return out;
 }
 
-void check_lines(const std::string& bytes, const std::vector<std::string>& expected) {
+// The module's pieces of `bytes` against the runtime's, and against
+// `expected` when given.
+void check_lines(const std::string& bytes, const std::vector<std::string>* expected = nullptr) {
     const auto got = lines_of(bytes);
-    if (got != expected) fail("lines " + shown(got) + ", expected " + shown(expected));
+    const auto runtime = runtime_lines_of(data_folder + "\\lines.txt");
+    if (got != runtime) fail("lines " + shown(got) + ", the runtime's " + shown(runtime));
+    if (expected != nullptr && got != *expected)
+        fail("lines " + shown(got) + ", expected " + shown(*expected));
+}
+
+void check_lines(const std::string& bytes, const std::vector<std::string>& expected) {
+    check_lines(bytes, &expected);
 }
 
 void check_line_pieces() {
@@ -98,7 +129,26 @@ void check_line_pieces() {
         for (std::size_t at = 0; at < line.size(); at += PIECE)
             expected.push_back(line.substr(at, PIECE));
     }
-    if (lines_of(bytes) != expected) fail("CR LF on buffer boundaries");
+    check_lines(bytes, expected);
+
+    // Random files of line feeds, CRs, Ctrl-Z, zero bytes and letters, with
+    // lines around the piece length.
+    std::mt19937 random(1498);
+    for (int file = 0; file < 300; ++file) {
+        std::string random_bytes;
+        const std::size_t size = random() % 4000;
+        const bool long_lines = file % 2 == 0;
+        while (random_bytes.size() < size) {
+            const unsigned pick = random() % (long_lines ? 2000 : 20);
+            random_bytes += pick == 0   ? '\n'
+                            : pick == 1 ? '\r'
+                            : pick == 2 ? '\x1A'
+                            : pick == 3 ? '\0'
+                                        : 'a';
+            if (pick == 4) random_bytes += "\r\n";
+        }
+        check_lines(random_bytes);
+    }
 }
 
 void check_readers() {

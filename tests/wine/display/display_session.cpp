@@ -1,5 +1,7 @@
 #include "display_session.h"
 
+#include "pass_timer.h"
+
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -31,7 +33,8 @@ bool write_file(const std::string& path, const char* text) {
 
 } // namespace
 
-bool session::open(const std::string& root, const std::string& module_path) {
+bool session::open(const std::string& root, const std::string& module_path,
+                   const std::string& runway_file) {
     current = this;
     CreateDirectoryA(root.c_str(), nullptr);
     CreateDirectoryA((root + "\\GAUGES").c_str(), nullptr);
@@ -41,7 +44,12 @@ bool session::open(const std::string& root, const std::string& module_path) {
         std::printf("cannot copy %s to %s\n", module_path.c_str(), installed.c_str());
         return false;
     }
-    if (!write_file(root + "\\vostrel\\prwydata.txt", RUNWAY_DATA)) return false;
+    const std::string runway_data = root + "\\vostrel\\prwydata.txt";
+    if (runway_file.empty() ? !write_file(runway_data, RUNWAY_DATA)
+                            : !CopyFileA(runway_file.c_str(), runway_data.c_str(), FALSE)) {
+        std::printf("cannot write %s\n", runway_data.c_str());
+        return false;
+    }
     // The simulator's current directory is its root while gauges install.
     SetCurrentDirectoryA(root.c_str());
 
@@ -172,7 +180,7 @@ bool session::click(int parent_x, int parent_y) {
             r->relative_box.y == parent_y && r[1].rect_type == MOUSE_RECT_CHILD &&
             r[1].mouse_function != nullptr) {
             PIXPOINT point{1, 1};
-            r[1].mouse_function(&point, MOUSE_LEFTSINGLE);
+            last_click_micros = micros_of([&] { r[1].mouse_function(&point, MOUSE_LEFTSINGLE); });
             pump();
             return true;
         }
@@ -191,6 +199,11 @@ bool session::click_enter() {
 rgb session::pixel(int x, int y) const {
     const std::uint8_t* p = bits_ + y * image_.stride + x * 3;
     return {p[2], p[1], p[0]};
+}
+
+std::string session::screen_bytes() const {
+    return std::string(reinterpret_cast<const char*>(bits_),
+                       static_cast<std::size_t>(image_.stride * SCREEN_HEIGHT));
 }
 
 bool session::shows_list_line(int line) const {

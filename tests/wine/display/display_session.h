@@ -34,8 +34,10 @@ struct rgb {
 
 class session {
 public:
-    // Builds the root below `root` and loads the module copied there.
-    bool open(const std::string& root, const std::string& module_path);
+    // Builds the root below `root` and loads the module copied there. The
+    // runway data file is RUNWAY_DATA, or a copy of `runway_file` when given.
+    bool open(const std::string& root, const std::string& module_path,
+              const std::string& runway_file = {});
     void close();
 
     // One draw service (code 10) of V2, then the picture is complete in the DIB.
@@ -46,8 +48,13 @@ public:
     void type(WORD scan_code);
     bool click_capture_toggle();
     bool click_enter();
+    // The time of the last click's mouse function alone, in microseconds.
+    double last_click_micros = 0.0;
 
     rgb pixel(int x, int y) const;
+    // The device context the screen is drawn into, and the screen's bytes.
+    HDC device_context() const { return dc_; }
+    std::string screen_bytes() const;
     // Whether list line `line` (1 to 4) holds anything but black.
     bool shows_list_line(int line) const;
     // Writes the screen as a 24-bit BMP, for a look when a check fails.

@@ -1,0 +1,56 @@
+// Feeds whole files to the line reader and compares its lines with text
+// mode's rules applied the plainest way: a byte at a time, CR LF to LF, the
+// file ended at Ctrl-Z, then pieces of at most 1498 characters that end after
+// a line feed.
+#include "fuzz_root.h"
+
+#include "data/data_file.h"
+#include "frame/gauge_state.h"
+
+#include <string>
+#include <vector>
+
+using namespace vostrel;
+
+namespace {
+
+std::vector<std::string> plain_lines(const std::uint8_t* data, std::size_t size) {
+    std::string text;
+    for (std::size_t i = 0; i < size && data[i] != 26; ++i)
+        if (data[i] != '\r' || i + 1 == size || data[i + 1] != '\n')
+            text += static_cast<char>(data[i]);
+    std::vector<std::string> lines;
+    std::string piece;
+    for (char c : text) {
+        piece += c;
+        if (c == '\n' || piece.size() == LINE_PIECE_MAX) {
+            lines.push_back(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.empty()) lines.push_back(piece);
+    return lines;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    prepare_fuzz_root();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    write_data_file("lines.txt", data, size);
+    const std::string path = std::string(state.sim_root_path) + "\\vostrel\\lines.txt";
+    std::vector<std::string> lines;
+    {
+        const data_file file(path.c_str());
+        if (!file.is_open()) fuzz_failure("the file does not open");
+        line_reader reader(file.get());
+        std::string_view line;
+        while (reader.next(line))
+            lines.emplace_back(line);
+    }
+    if (lines != plain_lines(data, size)) fuzz_failure("lines differ from text mode's");
+    return 0;
+}
