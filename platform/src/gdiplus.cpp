@@ -51,8 +51,7 @@ bool live(const void* object) {
 }
 
 // The status of a call on existing objects: refused when one does not exist.
-template <typename... Objects>
-GpStatus status_on(const char* function, const Objects*... objects) {
+template <typename... Objects> GpStatus status_on(const char* function, const Objects*... objects) {
     if (!(live(objects) && ...)) return InvalidParameter;
     return status_for(function);
 }
@@ -75,15 +74,29 @@ std::string points_arg(const GpPoint* points, INT count) {
 
 namespace standin {
 
-const std::vector<drawn_text>& texts_drawn() { return the_world().texts; }
-void clear_texts_drawn() { the_world().texts.clear(); }
+const std::vector<drawn_text>& texts_drawn() {
+    return the_world().texts;
+}
+void clear_texts_drawn() {
+    the_world().texts.clear();
+}
 
-int live_gdiplus_objects() { return static_cast<int>(the_world().gdip_objects.size()); }
-int live_gdiplus_allocations() { return the_world().allocations; }
-long long gdiplus_objects_created() { return the_world().gdip_created; }
-long long gdiplus_objects_deleted() { return the_world().gdip_deleted; }
+int live_gdiplus_objects() {
+    return static_cast<int>(the_world().gdip_objects.size());
+}
+int live_gdiplus_allocations() {
+    return the_world().allocations;
+}
+long long gdiplus_objects_created() {
+    return the_world().gdip_created;
+}
+long long gdiplus_objects_deleted() {
+    return the_world().gdip_deleted;
+}
 
-HDC create_device_context() { return static_cast<HDC>(new_handle()); }
+HDC create_device_context() {
+    return static_cast<HDC>(new_handle());
+}
 
 } // namespace standin
 
@@ -99,12 +112,13 @@ Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input,
                  : "null",
            arg(static_cast<const void*>(output)));
     GpStatus status = status_for("GdiplusStartup");
-    if (status == Ok && token != nullptr)
-        *token = reinterpret_cast<ULONG_PTR>(new_handle());
+    if (status == Ok && token != nullptr) *token = reinterpret_cast<ULONG_PTR>(new_handle());
     return status;
 }
 
-void GdiplusShutdown(ULONG_PTR token) { record("GdiplusShutdown", hex(token)); }
+void GdiplusShutdown(ULONG_PTR token) {
+    record("GdiplusShutdown", hex(token));
+}
 
 namespace DllExports {
 
@@ -131,7 +145,9 @@ GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics** graphics) {
     return create("GdipCreateFromHDC", "graphics", graphics);
 }
 
-GpStatus GdipDeleteGraphics(GpGraphics* graphics) { return destroy("GdipDeleteGraphics", graphics); }
+GpStatus GdipDeleteGraphics(GpGraphics* graphics) {
+    return destroy("GdipDeleteGraphics", graphics);
+}
 
 GpStatus GdipSetSmoothingMode(GpGraphics* graphics, SmoothingMode mode) {
     record("GdipSetSmoothingMode", arg(graphics), arg(static_cast<int>(mode)));
@@ -144,7 +160,8 @@ GpStatus GdipGraphicsClear(GpGraphics* graphics, ARGB color) {
 }
 
 GpStatus GdipScaleWorldTransform(GpGraphics* graphics, REAL sx, REAL sy, GpMatrixOrder order) {
-    record("GdipScaleWorldTransform", arg(graphics), arg(sx), arg(sy), arg(static_cast<int>(order)));
+    record("GdipScaleWorldTransform", arg(graphics), arg(sx), arg(sy),
+           arg(static_cast<int>(order)));
     return status_on("GdipScaleWorldTransform", graphics);
 }
 
@@ -158,14 +175,18 @@ GpStatus GdipCreateSolidFill(ARGB color, GpSolidFill** brush) {
     return create("GdipCreateSolidFill", "brush", brush, color);
 }
 
-GpStatus GdipDeleteBrush(GpBrush* brush) { return destroy("GdipDeleteBrush", brush); }
+GpStatus GdipDeleteBrush(GpBrush* brush) {
+    return destroy("GdipDeleteBrush", brush);
+}
 
 GpStatus GdipCreatePen1(ARGB color, REAL width, GpUnit unit, GpPen** pen) {
     record("GdipCreatePen1", hex(color), arg(width), arg(static_cast<int>(unit)));
     return create("GdipCreatePen1", "pen", pen, color);
 }
 
-GpStatus GdipDeletePen(GpPen* pen) { return destroy("GdipDeletePen", pen); }
+GpStatus GdipDeletePen(GpPen* pen) {
+    return destroy("GdipDeletePen", pen);
+}
 
 GpStatus GdipCreateFontFamilyFromName(const WCHAR* name, GpFontCollection* collection,
                                       GpFontFamily** family) {
@@ -187,7 +208,9 @@ GpStatus GdipCreateFont(const GpFontFamily* family, REAL em_size, INT style, Uni
     return create("GdipCreateFont", "font", font);
 }
 
-GpStatus GdipDeleteFont(GpFont* font) { return destroy("GdipDeleteFont", font); }
+GpStatus GdipDeleteFont(GpFont* font) {
+    return destroy("GdipDeleteFont", font);
+}
 
 GpStatus GdipFillPolygonI(GpGraphics* graphics, GpBrush* brush, const GpPoint* points, INT count,
                           GpFillMode fill_mode) {

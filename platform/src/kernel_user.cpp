@@ -11,7 +11,8 @@ using namespace standin::detail;
 namespace {
 
 std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -64,7 +65,9 @@ void set_scan_code_down(BYTE scan_code, bool down) {
     the_world().scan_codes[scan_code] = down ? 0x80 : 0x00;
 }
 
-void set_key_state(int virtual_key, SHORT state) { the_world().key_states[virtual_key] = state; }
+void set_key_state(int virtual_key, SHORT state) {
+    the_world().key_states[virtual_key] = state;
+}
 
 bool deliver_key_message(WPARAM virtual_key, LPARAM lparam) {
     auto& w = the_world();
@@ -77,7 +80,9 @@ bool deliver_key_message(WPARAM virtual_key, LPARAM lparam) {
     return w.reached_window;
 }
 
-int installed_hooks() { return static_cast<int>(the_world().hooks.size()); }
+int installed_hooks() {
+    return static_cast<int>(the_world().hooks.size());
+}
 
 } // namespace standin
 
@@ -116,7 +121,8 @@ int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR source, int source_l
     int length = source_length < 0 ? static_cast<int>(std::strlen(source)) + 1 : source_length;
     if (target_length == 0) return length;
     int n = std::min(length, target_length);
-    for (int i = 0; i < n; ++i) target[i] = static_cast<unsigned char>(source[i]);
+    for (int i = 0; i < n; ++i)
+        target[i] = static_cast<unsigned char>(source[i]);
     // Like Windows, a text that does not fit fails (what was written stays).
     return length <= target_length ? length : 0;
 }

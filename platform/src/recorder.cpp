@@ -88,29 +88,38 @@ std::string utf8_of(const wchar_t* text, int length) {
 
 using namespace detail;
 
-const std::vector<call_record>& calls() { return the_world().log; }
+const std::vector<call_record>& calls() {
+    return the_world().log;
+}
 
 std::vector<std::string> call_texts(std::size_t first) {
     std::vector<std::string> out;
     const auto& log = the_world().log;
-    for (std::size_t i = first; i < log.size(); ++i) out.push_back(log[i].text());
+    for (std::size_t i = first; i < log.size(); ++i)
+        out.push_back(log[i].text());
     return out;
 }
 
 std::vector<std::string> call_names(std::size_t first) {
     std::vector<std::string> out;
     const auto& log = the_world().log;
-    for (std::size_t i = first; i < log.size(); ++i) out.push_back(log[i].name);
+    for (std::size_t i = first; i < log.size(); ++i)
+        out.push_back(log[i].name);
     return out;
 }
 
-void clear_calls() { the_world().log.clear(); }
+void clear_calls() {
+    the_world().log.clear();
+}
 
-void reset() { the_world() = world{}; }
+void reset() {
+    the_world() = world{};
+}
 
 void script_result(const std::string& function, std::int64_t result, int times) {
     auto& queue = the_world().scripted[function];
-    for (int i = 0; i < times; ++i) queue.push_back(result);
+    for (int i = 0; i < times; ++i)
+        queue.push_back(result);
 }
 
 } // namespace standin

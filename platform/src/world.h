@@ -30,7 +30,7 @@ struct world {
     std::optional<std::string> current_directory;
     std::map<std::string, HWND> windows;
     std::vector<std::pair<std::string, HMODULE>> modules;
-    std::vector<hook> hooks; // installation order; the last installed runs first
+    std::vector<hook> hooks;    // installation order; the last installed runs first
     std::size_t delivering = 0; // hooks still to run for the message being delivered
     bool reached_window = false;
     BYTE scan_codes[256] = {};
@@ -53,8 +53,7 @@ std::optional<std::int64_t> scripted(const std::string& function);
 
 // Argument formatting for the call log.
 template <typename T>
-    requires std::is_integral_v<T>
-std::string arg(T v) {
+requires std::is_integral_v<T> std::string arg(T v) {
     return std::to_string(v);
 }
 std::string arg(float v);
@@ -64,8 +63,7 @@ std::string arg(const wchar_t* text);
 std::string arg(const void* pointer);
 std::string hex(std::uint64_t v);
 
-template <typename... Args>
-void record(const std::string& name, const Args&... args) {
+template <typename... Args> void record(const std::string& name, const Args&... args) {
     std::string joined;
     ((joined += (joined.empty() ? "" : ", ") + std::string(args)), ...);
     the_world().log.push_back({name, joined});

@@ -4,8 +4,7 @@
 
 namespace vostrel {
 
-template <typename Body>
-void guarded_void(Body&& body) noexcept {
+template <typename Body> void guarded_void(Body&& body) noexcept {
     try {
         body();
     } catch (...) {

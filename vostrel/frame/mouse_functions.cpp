@@ -40,8 +40,10 @@ BOOL PANEL_API mouse_enter(PIXPOINT*, FLAGS32) {
 
 BOOL PANEL_API mouse_capture_toggle(PIXPOINT*, FLAGS32) {
     guarded_void([] {
-        if (state.capture_active == 0) capture_start_sequence();
-        else capture_stop_sequence();
+        if (state.capture_active == 0)
+            capture_start_sequence();
+        else
+            capture_stop_sequence();
     });
     return FALSE;
 }
