@@ -2,6 +2,7 @@
 // version-610 gauges, the element and mouse-list services, module variables
 // and clicks. The display module's own records run here as the simulator
 // would drive them; small fixture gauges show the call orders.
+#include "fixture610.h"
 #include "frame/gauge_state.h"
 #include "frame/module_records.h"
 #include "session/simulator.h"
@@ -20,7 +21,7 @@ namespace {
 class fake_platform : public host_platform {
 public:
     std::map<ID32, PIXPOINT> sizes{{9763, {304, 180}}, {9764, {288, 119}}, {9765, {90, 25}},
-                                   {4096, {100, 50}},  {8192, {20, 10}},   {8193, {8, 8}}};
+                                   {4096, {304, 180}}, {4097, {90, 25}},   {4098, {288, 119}}};
     std::string cwd = "/home/pilot";
 
     void start(trace_sink) override {}
@@ -268,184 +269,64 @@ TEST_F(Simulator, AScreenIsShownOnlyAfterADrawThatClearedItsBit) {
 }
 
 // ------------------------------------------------- a version-610 fixture gauge
+// (tests/common/fixture610.cpp, which the Windows host's tests build into a
+// module of its own)
 
-namespace g610 {
+IMPORT_ENTRY imports_610[] = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
+GAUGE_LINKAGE<2> linkage_610{
+    GAUGE_MODULE_ID, nullptr, nullptr, 0, 0, 0, {&fixture610::header, nullptr}};
 
-IMPORT_ENTRY imports[] = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
-PANELS* panels() {
-    return static_cast<PANELS*>(imports[0].pointer);
-}
-
-extern GAUGEHDR header;
-extern ELEMENT_STATIC_IMAGE background;
-MODULE_VAR limit_var{60, nullptr, TYPE_FLOAT64, 0, 0};
-MODULE_VAR seen_by_needle{};
-int clicks = 0;
-
-FLOAT64 PANEL_API needle_cb(MODULE_VAR* var) {
-    seen_by_needle = *var;
-    return var->value * 2;
-}
-FLOAT64 PANEL_API knob_cb(MODULE_VAR* var) {
-    return var->value + 1;
-}
-BOOL PANEL_API on_click(PIXPOINT*, FLAGS32) {
-    return ++clicks, 0;
-}
-
-ELEMENT_NEEDLE needle{
-    {ELEMENT_TYPE_NEEDLE, 8192, {50, 25}, {}, {}, &header, nullptr, nullptr, nullptr, 0, 0, 0},
-    {150, nullptr, TYPE_FLOAT64, 0, 0},
-    needle_cb,
-    {},
-    0,
-    0,
-    nullptr,
-    0,
-    0,
-    0,
-    0,
-    {},
-    nullptr,
-    {}};
-ELEMENT_MOVING_IMAGE knob{
-    {ELEMENT_TYPE_MOVING_IMAGE, 8193, {0, 3}, {}, {}, &header, nullptr, nullptr, nullptr, 0, 0, 0},
-    {{0, nullptr, TYPE_FLOAT64, 0, 0}, nullptr, 0, 0, 0},
-    {{328, nullptr, TYPE_FLOAT64, 0, 0}, knob_cb, 0, 50, 0},
-    0,
-    0,
-    0,
-    0,
-    {},
-    {},
-    nullptr,
-    {}};
-ELEMENT_HEADER* children[] = {&needle.header, &knob.header, nullptr};
-ELEMENT_STATIC_IMAGE background{{ELEMENT_TYPE_STATIC_IMAGE,
-                                 4096,
-                                 {0, 0},
-                                 {},
-                                 {},
-                                 &header,
-                                 nullptr,
-                                 children,
-                                 nullptr,
-                                 IMAGE_USE_TRANSPARENCY,
-                                 0,
-                                 0},
-                                {},
-                                nullptr,
-                                nullptr,
-                                {}};
-ELEMENT_HEADER* elements[] = {&background.header, nullptr};
-MOUSERECT mouse[] = {
-    {MOUSE_RECT_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
-    {MOUSE_RECT_CHILD, {0, 0, 50, 20}, CURSOR_HAND, 0, MOUSE_LEFTSINGLE, 0, on_click, nullptr},
-    {MOUSE_RECT_CHILD,
-     {0, 30, 50, 20},
-     CURSOR_HAND,
-     0,
-     MOUSE_LEFTSINGLE,
-     0x1003B,
-     nullptr,
-     nullptr},
-    {MOUSE_RECT_END_PARENT, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
-    {MOUSE_RECT_EOL, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
-};
-
-ELEMENT_HEADER* PANEL_API query() {
-    return panels()->element_list_query(&background.header);
-}
-void PANEL_API install(HMODULE resources) {
-    panels()->element_list_install(&background.header, resources);
-    panels()->mouse_list_install(mouse, &header, &background.image_data.final_image->dim);
-    panels()->mouse_list_register(mouse, &header);
-}
-void PANEL_API initialize() {
-    panels()->element_list_initialize(&background.header);
-}
-void PANEL_API update() {
-    panels()->lookup_var(&limit_var);
-    panels()->element_list_update(&background.header);
-}
-void PANEL_API generate(UINT32 phase) {
-    panels()->element_list_generate(&background.header, phase);
-}
-void PANEL_API draw() {
-    panels()->element_list_plot(&background.header);
-}
-void PANEL_API kill() {
-    panels()->element_list_kill(&background.header);
-    panels()->mouse_list_unregister(mouse, &header);
-}
-
-GAUGEHDR header = [] {
-    GAUGEHDR h{};
-    h.gauge_header_version = GAUGE_HEADER_VERSION_FS610;
-    h.gauge_name = "Gauge 610";
-    h.elements_list = elements;
-    h.query_routine = query;
-    h.install_routine = install;
-    h.initialize_routine = initialize;
-    h.update_routine = update;
-    h.generate_routine = generate;
-    h.draw_routine = draw;
-    h.kill_routine = kill;
-    return h;
-}();
-GAUGE_LINKAGE<2> linkage{GAUGE_MODULE_ID, nullptr, nullptr, 0, 0, 0, {&header, nullptr}};
-
-module_binding binding() {
+module_binding binding_610() {
     return {"g610",
             "",
-            imports,
-            reinterpret_cast<LINKAGE_HEAD*>(&linkage),
+            imports_610,
+            reinterpret_cast<LINKAGE_HEAD*>(&linkage_610),
             reinterpret_cast<HMODULE>(0x2000),
             nullptr};
 }
 
-} // namespace g610
-
 TEST_F(Simulator, Version610ServicesInstallUpdateAndKill) {
-    sim.attach(g610::binding());
-    sim.place("Gauge 610", "");
+    sim.attach(binding_610());
+    sim.place("Fixture 610", "");
     EXPECT_EQ(sim.service_log(),
               (std::vector<std::string>{"element_list_query 4096", "element_list_install 4096",
-                                        "mouse_list_install 100x50", "mouse_list_register",
+                                        "mouse_list_install 304x180", "mouse_list_register",
                                         "element_list_initialize 4096"}));
-    ASSERT_NE(g610::needle.needle_data.final_image, nullptr);
-    EXPECT_EQ(g610::needle.needle_data.final_image->dim.x, 20);
-    EXPECT_EQ(g610::knob.image_data.final_image->dim.y, 8);
+    ASSERT_NE(fixture610::needle.needle_data.final_image, nullptr);
+    EXPECT_EQ(fixture610::needle.needle_data.final_image->dim.x, 288);
+    EXPECT_EQ(fixture610::knob.image_data.final_image->dim.y, 25);
 
     sim.set_var(150, 5.5);
     sim.set_var(328, 30);
     sim.set_var(60, 1.0);
     sim.frame();
-    EXPECT_EQ(g610::seen_by_needle.id, 150u);
-    EXPECT_EQ(g610::seen_by_needle.value, 5.5); // refreshed before its callback
-    EXPECT_EQ(g610::limit_var.value, 1.0);
-    EXPECT_EQ(sim.show("Gauge 610"),
-              (std::vector<std::string>{"value 8192 11", "value 8193 0 31"}));
+    EXPECT_EQ(fixture610::seen_by_needle.id, 150u);
+    EXPECT_EQ(fixture610::seen_by_needle.value, 5.5); // refreshed before its callback
+    EXPECT_EQ(fixture610::mode_var.value, 1.0);
+    EXPECT_EQ(sim.show("Fixture 610"),
+              (std::vector<std::string>{"value 4098 11", "value 4097 0 31"}));
 
+    sim.set_var(60, 0);
     sim.set_var(150, 0);
     sim.frame();
-    EXPECT_EQ(sim.show("Gauge 610")[0], "value 8192 0"); // the last frame's values
+    EXPECT_EQ(sim.show("Fixture 610")[0], "value 4098 0"); // the last frame's values
 
-    g610::limit_var.id = 61; // no value set: 0
+    fixture610::mode_var.id = 61; // no value set: 0
+    sim.set_var(60, 1.0);
     sim.frame();
-    EXPECT_EQ(g610::limit_var.value, 0.0);
-    g610::limit_var.id = 60;
+    EXPECT_EQ(fixture610::mode_var.value, 0.0);
+    fixture610::mode_var.id = 60;
+    sim.set_var(60, 0);
 
-    g610::clicks = 0;
-    sim.click("Gauge 610", {10, 10});
-    sim.click("Gauge 610", {10, 40}); // a child with an event and no function
-    sim.click("Gauge 610", {10, 60}); // below the 50-pixel gauge
-    EXPECT_EQ(g610::clicks, 1);
-    EXPECT_EQ(trace, std::vector<std::string>{"key_event 65595 0"});
+    sim.click("Fixture 610", {12, 5});
+    sim.click("Fixture 610", {10, 170}); // a child with an event and no function
+    sim.click("Fixture 610", {10, 185}); // below the 180-pixel gauge
+    EXPECT_EQ(trace, (std::vector<std::string>{"key_event 60 288", "key_event 69632 12",
+                                               "key_event 69633 0"}));
 
-    sim.remove("Gauge 610");
-    EXPECT_EQ(g610::background.image_data.final_image, nullptr);
-    EXPECT_EQ(g610::needle.needle_data.final_image, nullptr);
+    sim.remove("Fixture 610");
+    EXPECT_EQ(fixture610::background.image_data.final_image, nullptr);
+    EXPECT_EQ(fixture610::needle.needle_data.final_image, nullptr);
     EXPECT_EQ(sim.service_log().back(), "mouse_list_unregister");
 }
 
@@ -457,3 +338,10 @@ TEST_F(Simulator, ReservedSlotsRecordTheirCall) {
 }
 
 } // namespace
+
+// The fixture gauge's table is the one the host stores in its imports, and
+// it has nothing to say about the module it is in.
+PANELS* fixture610::panels() {
+    return static_cast<PANELS*>(imports_610[0].pointer);
+}
+void fixture610::report_location() {}

@@ -1,6 +1,7 @@
 // The sample data as the build installs it below the simulator root: every
 // sample airport loads its runways and navaids.
 #include "data/readers.h"
+#include "module_test.h"
 #include "standin/control.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,11 @@ using namespace vostrel;
 
 namespace {
 
-class SampleData : public ::testing::Test {
+class SampleData : public vostrel::testing::ModuleTest {
 protected:
     void SetUp() override {
-        standin::reset();
-        state = gauge_state{};
-        std::strcpy(state.sim_root_path, standin::windows_path_of(SAMPLE_SIM_ROOT).c_str());
+        ModuleTest::SetUp();
+        set_sim_root(standin::windows_path_of(SAMPLE_SIM_ROOT));
     }
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/gauge_state.h"
+#include "module_test.h"
 #include "standin/control.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,16 @@
 // The most characters one read of a line takes.
 inline constexpr std::size_t PIECE = 1498;
 
-class sim_root : public ::testing::Test {
+class sim_root : public vostrel::testing::ModuleTest {
 protected:
     void SetUp() override {
-        standin::reset();
-        vostrel::state = vostrel::gauge_state{};
+        ModuleTest::SetUp();
         std::string pattern =
             (std::filesystem::temp_directory_path() / "vostrel-data-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
         std::filesystem::create_directory(root / "vostrel");
-        const std::string windows_root = standin::windows_path_of(root.string());
-        ASSERT_LT(windows_root.size(), sizeof vostrel::state.sim_root_path);
-        std::strcpy(vostrel::state.sim_root_path, windows_root.c_str());
+        set_sim_root(standin::windows_path_of(root.string()));
     }
     void TearDown() override {
         EXPECT_EQ(standin::open_data_files(), 0) << "a data file was left open";

@@ -5,6 +5,7 @@
 #include "display/display_painter.h"
 #include "display/palette.h"
 #include "frame/gauge_state.h"
+#include "module_test.h"
 #include "standin/control.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,13 @@ namespace display_test {
 
 using namespace vostrel;
 
-class Display : public ::testing::Test {
+class Display : public vostrel::testing::ModuleTest {
 protected:
     void SetUp() override {
-        standin::reset();
-        state = gauge_state{};
+        ModuleTest::SetUp();
         painter = display_painter{};
         // The data files are not there: a load request finds nothing.
-        std::snprintf(state.sim_root_path, sizeof state.sim_root_path, "Z:\\nonexistent-sim-root");
+        set_sim_root("Z:\\nonexistent-sim-root");
         device_context = standin::create_device_context();
     }
 

@@ -207,7 +207,7 @@ protected:
         std::ofstream(root_ / "vostrel" / "pnavdata.txt") << "KXYZ AAA VOR 113.10\n"
                                                              "KXYZ BBB NDB 320\n";
         const std::string windows_root = standin::windows_path_of(root_.string());
-        std::snprintf(state.sim_root_path, sizeof state.sim_root_path, "%s", windows_root.c_str());
+        set_sim_root(windows_root);
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
 

@@ -3,6 +3,7 @@
 #include "frame/callbacks.h"
 #include "frame/gauge_state.h"
 #include "frame/module_records.h"
+#include "module_test.h"
 #include "standin/control.h"
 
 #include <gtest/gtest.h>
@@ -31,16 +32,13 @@ BOOL PANEL_API record_window_toggle(UINT32 id) {
     return toggle_result;
 }
 
-class Frame : public ::testing::Test {
+class Frame : public vostrel::testing::ServicesTest {
 protected:
     void SetUp() override {
-        standin::reset();
-        state = gauge_state{};
-        services = PANELS{};
+        ServicesTest::SetUp();
         services.panel_window_toggle = record_window_toggle;
         services.trigger_key_event = record_key_event;
         key_events.clear();
-        ImportTable.panels.pointer = &services;
         toggled_windows.clear();
         toggle_result = TRUE;
         v2_screen.hdc = nullptr;
@@ -49,7 +47,7 @@ protected:
     }
     void TearDown() override {
         if (state.gdiplus_token != 0) v2_callback(&v2_header, PANEL_SERVICE_DISCONNECT, 0);
-        ImportTable.panels.pointer = nullptr;
+        ServicesTest::TearDown();
     }
 
     static std::string fingerprint() {
@@ -58,8 +56,6 @@ protected:
                std::to_string(state.up_request) + std::to_string(state.down_request) + "|" +
                std::to_string(state.gdiplus_token) + "|" + std::to_string(state.tuning_request);
     }
-
-    PANELS services{};
 };
 
 TEST_F(Frame, ServiceCodesWithoutAnActionChangeNothingInEitherGauge) {

@@ -199,7 +199,7 @@ TEST_F(Capture, ARootTooLongForTheModulePathFindsNoModuleAndWritesNothingPastThe
     for (std::size_t root_length : {240u, 241u, 259u}) {
         standin::clear_calls();
         std::string root = "C:\\" + std::string(root_length - 3, 'r');
-        std::strcpy(state.sim_root_path, root.c_str());
+        set_sim_root(root);
         standin::register_module(root + "\\GAUGES\\vostrel.gau", module);
 
         set_keyboard_hook(0);

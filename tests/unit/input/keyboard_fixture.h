@@ -5,6 +5,7 @@
 #include "frame/gauge_state.h"
 #include "input/capture.h"
 #include "input/keyboard_values.h"
+#include "module_test.h"
 #include "standin/control.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +28,12 @@ inline std::string ptr(const void* p) {
     return buffer;
 }
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public ModuleTest {
 protected:
     void SetUp() override {
-        standin::reset();
-        state = gauge_state{};
+        ModuleTest::SetUp();
         keyboard = keyboard_values{};
-        std::strcpy(state.sim_root_path, SIM_ROOT);
+        set_sim_root(SIM_ROOT);
         window = standin::create_window("FS98MAIN");
         module = reinterpret_cast<HMODULE>(std::uintptr_t{0x6A000000});
         standin::register_module(MODULE_PATH, module);

@@ -6,6 +6,7 @@
 #include "frame/gauge_state.h"
 #include "frame/module_records.h"
 #include "input/capture.h"
+#include "module_test.h"
 #include "standin/control.h"
 
 #include <gtest/gtest.h>
@@ -32,22 +33,18 @@ BOOL PANEL_API record_key_event(ID32 id, UINT32 value) {
     return TRUE;
 }
 
-class Tuning : public ::testing::Test {
+class Tuning : public vostrel::testing::ServicesTest {
 protected:
     void SetUp() override {
-        standin::reset();
-        state = gauge_state{};
-        services = PANELS{};
+        ServicesTest::SetUp();
         services.trigger_key_event = record_key_event;
-        ImportTable.panels.pointer = &services;
         events.clear();
         calls_at_event.clear();
     }
     void TearDown() override {
         capture_stop_sequence();
-        ImportTable.panels.pointer = nullptr;
+        ServicesTest::TearDown();
     }
-    PANELS services{};
 };
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();

@@ -7,6 +7,7 @@
 // the 1498-character boundary. Exits 1 with the differences listed on
 // standard output.
 #include "data/data_file.h"
+#include "check.h"
 #include "data/readers.h"
 
 #include <cstdio>
@@ -20,13 +21,9 @@ using namespace vostrel;
 namespace {
 
 constexpr std::size_t PIECE = 1498;
-int failures = 0;
 std::string data_folder;
 
-void fail(const std::string& what) {
-    std::printf("FAIL: %s\n", what.c_str());
-    ++failures;
-}
+using check::fail;
 
 void write_file(const std::string& path, const std::string& bytes) {
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -184,6 +181,6 @@ int main() {
 
     check_line_pieces();
     check_readers();
-    if (failures == 0) std::printf("text mode and readers: all checks passed\n");
-    return failures == 0 ? 0 : 1;
+    if (check::failures == 0) std::printf("text mode and readers: all checks passed\n");
+    return check::exit_code();
 }

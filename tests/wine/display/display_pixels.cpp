@@ -5,6 +5,7 @@
 //
 // ROOT becomes the simulator root (made fresh); a BMP of every checked
 // picture is left there.
+#include "check.h"
 #include "display_session.h"
 
 #include <cstdio>
@@ -48,26 +49,25 @@ tally count(const session& s, region r, rgb colour) {
     return t;
 }
 
-int failures = 0;
-
-void check(const char* what, bool ok, tally t) {
-    std::printf("%s %s (%d of %d pixels)\n", ok ? "ok  " : "FAIL", what, t.matching, t.total);
-    failures += !ok;
+void check_pixels(const char* what, bool ok, tally t) {
+    if (ok) std::printf("ok   %s (%d of %d pixels)\n", what, t.matching, t.total);
+    check::that(ok, std::string(what) + " (" + std::to_string(t.matching) + " of " +
+                        std::to_string(t.total) + " pixels)");
 }
 
 void at_least(const session& s, const char* what, region r, rgb colour, int pixels) {
     const tally t = count(s, r, colour);
-    check(what, t.matching >= pixels, t);
+    check_pixels(what, t.matching >= pixels, t);
 }
 
 void share_at_least(const session& s, const char* what, region r, rgb colour, double share) {
     const tally t = count(s, r, colour);
-    check(what, t.total > 0 && t.matching >= share * t.total, t);
+    check_pixels(what, t.total > 0 && t.matching >= share * t.total, t);
 }
 
 void none(const session& s, const char* what, region r, rgb colour) {
     const tally t = count(s, r, colour);
-    check(what, t.matching == 0, t);
+    check_pixels(what, t.matching == 0, t);
 }
 
 region list_text(int line) {
@@ -135,9 +135,10 @@ int main(int argc, char** argv) {
     none(s, "no text colour on the marked line", list_text(1), TEXT);
     at_least(s, "line 2 still in the text colour", list_text(2), TEXT, 40);
     s.frame();
-    check("the marked runway is tuned in the next pass", s.key_events > 0, {s.key_events, 0});
+    check_pixels("the marked runway is tuned in the next pass", s.key_events > 0,
+                 {s.key_events, 0});
 
     s.close();
-    std::printf("%d failed\n", failures);
-    return failures == 0 ? 0 : 1;
+    std::printf("%d failed\n", check::failures);
+    return check::exit_code();
 }

@@ -4,9 +4,9 @@
 # vostrel.gau in it, a second root with non-ASCII letters with Quillet.gau,
 # and a picture written below a non-ASCII folder.
 #
-#   host_paths.sh RUN_SESSION GAUGE_HOST MODULES_DIR EXPECTED WORK_DIR
+#   host_paths.sh CHECK_TRACE GAUGE_HOST MODULES_DIR EXPECTED WORK_DIR
 set -euo pipefail
-run_session=$1 gauge_host=$2 modules=$3 expected=$4 work=$5
+check_trace=$1 gauge_host=$2 modules=$3 expected=$4 work=$5
 
 rm -rf "$work" && mkdir -p "$work"
 long="$work/$(printf 'l%.0s' {1..120})/$(printf 'm%.0s' {1..120})/simulator-root"
@@ -27,5 +27,5 @@ frame
 snap "KVB Flaps" "Bilder ö/flaps.png"
 SESSION
 [ "${#long}" -gt 260 ] || { echo "the long root is only ${#long} characters"; exit 1; }
-"$run_session" "$gauge_host" 0 "$work/Sitzung ü/paths.session" "$expected"
+"$check_trace" --expect "$expected" "$gauge_host" --win32 "$work/Sitzung ü/paths.session"
 test -s "$work/Sitzung ü/Bilder ö/flaps.png" || { echo "no picture in the non-ASCII folder"; exit 1; }

@@ -5,6 +5,7 @@
 // not taken from the module's own declarations.
 //
 //   vostrel_records_test PATH\vostrel.gau
+#include "check.h"
 #include "export_names.h"
 
 #include <windows.h>
@@ -15,15 +16,6 @@
 #include <string>
 
 namespace {
-
-int failures = 0;
-
-void check(bool ok, const std::string& what) {
-    if (!ok) {
-        ++failures;
-        std::printf("FAILED: %s\n", what.c_str());
-    }
-}
 
 using word = std::uint32_t;
 
@@ -42,7 +34,7 @@ void expect_word(const void* record, int index, word expected, const std::string
     char text[256];
     std::snprintf(text, sizeof text, "%s: word %d is 0x%lX, expected 0x%lX", what.c_str(), index,
                   static_cast<unsigned long>(got), static_cast<unsigned long>(expected));
-    check(got == expected, text);
+    check::that(got == expected, text);
 }
 
 HMODULE module = nullptr;
@@ -104,10 +96,10 @@ void expect_mouse_table(const void* table, const mouse_row* rows, int count, con
             expect_word(row, i, words[i], name);
         const void* function = pointer_at(row, 9);
         if (e.has_function) {
-            check(in_module(function), name + ": mouse function is not in the module");
+            check::that(in_module(function), name + ": mouse function is not in the module");
             functions[f++] = function;
         } else {
-            check(function == nullptr, name + ": has a mouse function");
+            check::that(function == nullptr, name + ": has a mouse function");
         }
         expect_word(row, 10, 0, name + " (extra data)");
     }
@@ -117,15 +109,17 @@ void expect_bitmap(word id, int width, int height, int bits) {
     const std::string what = "bitmap " + std::to_string(id);
     HRSRC found = FindResourceExA(module, MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(id),
                                   MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
-    check(found != nullptr, what + ": no bitmap of language 1033");
+    check::that(found != nullptr, what + ": no bitmap of language 1033");
     if (found == nullptr) return;
     const auto* header =
         static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, found)));
-    check(header->biWidth == width && header->biHeight == height,
-          what + ": size " + std::to_string(header->biWidth) + " x " +
-              std::to_string(header->biHeight));
-    check(header->biBitCount == bits, what + ": " + std::to_string(header->biBitCount) + " bits");
-    if (bits == 8) check(header->biClrUsed == 0 || header->biClrUsed == 256, what + ": palette");
+    check::that(header->biWidth == width && header->biHeight == height,
+                what + ": size " + std::to_string(header->biWidth) + " x " +
+                    std::to_string(header->biHeight));
+    check::that(header->biBitCount == bits,
+                what + ": " + std::to_string(header->biBitCount) + " bits");
+    if (bits == 8)
+        check::that(header->biClrUsed == 0 || header->biClrUsed == 256, what + ": palette");
 }
 
 } // namespace
@@ -148,8 +142,8 @@ int main(int argc, char** argv) {
 
     const void* import_table = reinterpret_cast<const void*>(GetProcAddress(module, "ImportTable"));
     const void* linkage = reinterpret_cast<const void*>(GetProcAddress(module, "Linkage"));
-    check(import_table != nullptr && linkage != nullptr, "exports ImportTable and Linkage");
-    check(records::exports_only_the_records(module), "exports nothing else by name");
+    check::that(import_table != nullptr && linkage != nullptr, "exports ImportTable and Linkage");
+    check::that(records::exports_only_the_records(module), "exports nothing else by name");
     if (import_table == nullptr || linkage == nullptr) return 1;
 
     // ImportTable: (0xF, null), then the (0, null) end.
@@ -159,16 +153,16 @@ int main(int argc, char** argv) {
 
     // Linkage: id, init, deinit, flags, status, version, V2, V2_OPEN, null.
     expect_word(linkage, 0, 0x13, "Linkage module id");
-    check(in_module(pointer_at(linkage, 1)) && in_module(pointer_at(linkage, 2)) &&
-              at(linkage, 1) != at(linkage, 2),
-          "Linkage init and deinit routines");
+    check::that(in_module(pointer_at(linkage, 1)) && in_module(pointer_at(linkage, 2)) &&
+                    at(linkage, 1) != at(linkage, 2),
+                "Linkage init and deinit routines");
     expect_word(linkage, 3, 0, "Linkage flags");
     expect_word(linkage, 4, 0, "Linkage status");
     expect_word(linkage, 5, 0x800, "Linkage version");
     expect_word(linkage, 8, 0, "Linkage gauge list end");
     const void* v2 = pointer_at(linkage, 6);
     const void* v2_open = pointer_at(linkage, 7);
-    check(in_module(v2) && in_module(v2_open), "Linkage gauge headers");
+    check::that(in_module(v2) && in_module(v2_open), "Linkage gauge headers");
     if (!in_module(v2) || !in_module(v2_open)) return 1;
 
     // Gauge headers (27 words): version 800, name, element list, seven null
@@ -181,30 +175,31 @@ int main(int argc, char** argv) {
         const std::string what = std::string("gauge header ") + g.name;
         expect_word(g.header, 0, 800, what);
         const char* name = static_cast<const char*>(pointer_at(g.header, 1));
-        check(in_module(name) && std::strcmp(name, g.name) == 0, what + ": name");
+        check::that(in_module(name) && std::strcmp(name, g.name) == 0, what + ": name");
         for (int i = 3; i <= 10; ++i)
             expect_word(g.header, i, 0, what);
         expect_word(g.header, 11, 312, what + " (size x)");
         for (int i = 12; i <= 19; ++i)
             expect_word(g.header, i, 0, what);
-        check(in_module(pointer_at(g.header, 20)), what + ": mouse table");
-        check(in_module(pointer_at(g.header, 21)), what + ": gauge callback");
+        check::that(in_module(pointer_at(g.header, 20)), what + ": mouse table");
+        check::that(in_module(pointer_at(g.header, 21)), what + ": gauge callback");
         for (int i = 22; i <= 26; ++i)
             expect_word(g.header, i, 0, what);
     }
-    check(at(v2, 21) != at(v2_open, 21), "the two gauges have their own callbacks");
+    check::that(at(v2, 21) != at(v2_open, 21), "the two gauges have their own callbacks");
 
     // Elements.
     const void* const* v2_elements = static_cast<const void* const*>(pointer_at(v2, 2));
     const void* const* open_elements = static_cast<const void* const*>(pointer_at(v2_open, 2));
-    check(in_module(v2_elements) && v2_elements[1] == nullptr, "V2 element list: one, then null");
-    check(in_module(open_elements) && open_elements[1] == nullptr,
-          "V2_OPEN element list: one, then null");
+    check::that(in_module(v2_elements) && v2_elements[1] == nullptr,
+                "V2 element list: one, then null");
+    check::that(in_module(open_elements) && open_elements[1] == nullptr,
+                "V2_OPEN element list: one, then null");
     const void* background = v2_elements[0];
     expect_static_image(background, 9763, 0, 0, v2, 0x1, "v2_background");
     const void* const* children = static_cast<const void* const*>(pointer_at(background, 10));
-    check(in_module(children) && children[1] == nullptr,
-          "v2_background child list: one, then null");
+    check::that(in_module(children) && children[1] == nullptr,
+                "v2_background child list: one, then null");
     const void* screen = children[0];
     expect_static_image(screen, 9764, 10, 10, v2, 0x24, "v2_screen");
     expect_word(screen, 10, 0, "v2_screen child list");
@@ -236,8 +231,9 @@ int main(int argc, char** argv) {
     expect_mouse_table(pointer_at(v2_open, 20), open_rows, 4, functions + 6, "V2_OPEN mouse table");
     for (int i = 0; i < 7; ++i)
         for (int j = i + 1; j < 7; ++j)
-            check(functions[i] != functions[j], "mouse functions " + std::to_string(i + 1) +
-                                                    " and " + std::to_string(j + 1) + " differ");
+            check::that(functions[i] != functions[j], "mouse functions " + std::to_string(i + 1) +
+                                                          " and " + std::to_string(j + 1) +
+                                                          " differ");
 
     // Bitmaps, language 1033.
     expect_bitmap(9763, 304, 180, 8);
@@ -245,6 +241,6 @@ int main(int argc, char** argv) {
     expect_bitmap(9765, 90, 25, 24);
 
     FreeLibrary(module);
-    if (failures == 0) std::printf("vostrel.gau records: all as expected\n");
-    return failures == 0 ? 0 : 1;
+    if (check::failures == 0) std::printf("vostrel.gau records: all as expected\n");
+    return check::exit_code();
 }

@@ -3,6 +3,8 @@
 // Nothing here comes from the modules' own declarations.
 #pragma once
 
+#include "check.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -12,12 +14,7 @@
 
 namespace records {
 
-inline int failures = 0;
-
-inline void fail(const std::string& what) {
-    ++failures;
-    std::printf("FAIL %s\n", what.c_str());
-}
+using check::fail;
 
 inline std::uint32_t u32(const void* base, std::size_t offset) {
     std::uint32_t v;

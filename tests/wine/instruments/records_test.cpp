@@ -374,7 +374,7 @@ int check_flaps(const char* path) {
     routine<void_routine>(m.header, KILL)();
     expect_calls("kill", {{"element_list_kill", background, nullptr, 0},
                           {"mouse_list_unregister", mouse_list, m.header, 0}});
-    return failures == 0 ? 0 : 1;
+    return check::exit_code();
 }
 
 // ------------------------------------------------------------- test.gau
@@ -521,7 +521,7 @@ int check_hydraulic(const char* path) {
                   {"element_list_plot", background, nullptr, 0},
                   {"mouse_list_unregister", mouse_list, m.header, 0},
                   {"element_list_kill", background, nullptr, 0}});
-    return failures == 0 ? 0 : 1;
+    return check::exit_code();
 }
 
 } // namespace
@@ -537,6 +537,6 @@ int main(int argc, char** argv) {
         result = check_flaps(argv[2]);
     else if (which == "hydraulic")
         result = check_hydraulic(argv[2]);
-    std::printf("%s: %d failed checks\n", argv[2], failures);
+    std::printf("%s: %d failed checks\n", argv[2], check::failures);
     return result;
 }

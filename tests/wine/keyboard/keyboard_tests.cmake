@@ -26,7 +26,7 @@ function(keyboard_session_tests prefix host_command)
         ${root}/GAUGES/vostrel.resources)
   endif()
 
-  set(run ${here}/run_filtered.sh)
+  set(check_trace ${PROJECT_SOURCE_DIR}/tests/common/check-trace)
   foreach(session runway_pilot navaid_pilot hook left_on)
     configure_file(${here}/${session}.session ${out}/${session}.session COPYONLY)
   endforeach()
@@ -57,14 +57,14 @@ function(keyboard_session_tests prefix host_command)
     list(GET sessions ${i2} expected)
     list(GET sessions ${i3} script)
     add_test(NAME ${prefix}.keyboard.${name}
-      COMMAND ${run} ${pattern} ${expected} ${host_command} ${script})
+      COMMAND ${check_trace} --lines ${pattern} --expect ${expected} ${host_command} ${script})
     list(APPEND tests ${prefix}.keyboard.${name})
     list(APPEND together ${pattern} ${expected} ${script})
   endforeach()
   # Every session twice, all started at the same moment: each must give the
   # trace it gives alone.
   add_test(NAME ${prefix}.keyboard.sessions_started_together_give_their_own_traces
-    COMMAND ${here}/run_together.sh 2 ${host_command} -- ${together})
+    COMMAND ${here}/run_together.sh ${check_trace} 2 ${host_command} -- ${together})
   list(APPEND tests ${prefix}.keyboard.sessions_started_together_give_their_own_traces)
   set_tests_properties(${tests} PROPERTIES TIMEOUT 300 ENVIRONMENT GAUGE_HOST_BUILD=${PROJECT_BINARY_DIR})
 endfunction()

@@ -1,19 +1,18 @@
 #!/usr/bin/env bash
-# Starts ROUNDS copies of every session at the same moment, each compared as
-# run_filtered.sh compares a session run alone, and fails when any of them
+# Starts ROUNDS copies of every session at the same moment, each compared by
+# CHECK_TRACE as a session run alone is compared, and fails when any of them
 # differs: sessions that run at once must not reach each other's keys,
 # windows or displays.
 #
-#   run_together.sh ROUNDS HOST_COMMAND... -- PATTERN EXPECTED SCRIPT [PATTERN EXPECTED SCRIPT...]
+#   run_together.sh CHECK_TRACE ROUNDS HOST_COMMAND... -- PATTERN EXPECTED SCRIPT [PATTERN EXPECTED SCRIPT...]
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-rounds=$1
-shift
+check_trace=$1 rounds=$2
+shift 2
 host=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do host+=("$1"); shift; done
 [ $# -gt 0 ] && shift
 if [ ${#host[@]} -eq 0 ] || [ $# -eq 0 ] || [ $(($# % 3)) -ne 0 ]; then
-  echo "usage: run_together.sh ROUNDS HOST_COMMAND... -- PATTERN EXPECTED SCRIPT..." >&2
+  echo "usage: run_together.sh CHECK_TRACE ROUNDS HOST_COMMAND... -- PATTERN EXPECTED SCRIPT..." >&2
   exit 2
 fi
 logs=$(mktemp -d)
@@ -34,7 +33,7 @@ for round in $(seq "$rounds"); do
     (
       exec 6>&-
       flock -s "$logs/gate" true
-      exec "$here/run_filtered.sh" "$pattern" "$expected" "${host[@]}" "$script"
+      exec "$check_trace" --lines "$pattern" --expect "$expected" "${host[@]}" "$script"
     ) >"$logs/$name.log" 2>&1 &
     pids+=($!)
     i=$((i + 3))

@@ -4,17 +4,13 @@
 # among them the decoded radios) and its contact sheet: a PNG that holds
 # every step's picture.
 #
-#   check_demo.sh REPO HERE
+#   check_demo.sh REPO HERE CHECK_TRACE
 set -uo pipefail
-repo=$1 here=$2
+repo=$1 here=$2 check_trace=$3
 rm -rf out/demo
-output=$("$repo/tools/demo" --no-build sessions/demo.session 2>&1)
-status=$?
 failed=0
-[ "$status" -eq 0 ] || { echo "tools/demo exited with $status"; failed=1; }
-while IFS= read -r line; do
-  grep -qxF -- "$line" <<<"$output" || { echo "the demo did not print: $line"; failed=1; }
-done <"$here/demo.contains"
+"$check_trace" --merge-stderr --contains "$here/demo.contains" \
+  "$repo/tools/demo" --no-build sessions/demo.session || failed=1
 python3 - "$repo/tools/contact-sheet" out/demo <<'PY' || failed=1
 import glob, importlib.machinery, importlib.util, os, sys
 loader = importlib.machinery.SourceFileLoader("contact_sheet", sys.argv[1])
@@ -28,5 +24,4 @@ cell = max(w for w, _ in sizes)
 if len(steps) != 14 or width < 4 * cell or height < 4 * max(h for _, h in sizes):
     sys.exit(f"contact sheet {width} x {height} for {len(steps)} steps of up to {cell} wide")
 PY
-[ "$failed" -eq 0 ] || { echo "--- the demo printed:"; printf '%s\n' "$output"; }
 exit "$failed"
