@@ -312,7 +312,19 @@ def dial_point(cx, cy, r, degrees):
 # Where the needle points for the values 0, 4096, ... 20480: the points on
 # the dial that the module's nonlinearity table names, so every figure sits
 # where the needle shows its value.
-DIAL_MARK_POINTS = ((31, 150), (53, 81), (117, 39), (193, 41), (250, 88), (269, 150))
+# The dial's marks sit where the needle's nonlinearity table points: the
+# module's records are read for them, so that the two cannot drift apart.
+HYDRAULIC_RECORDS = os.path.join(ROOT, "hydraulic_gauge", "hydraulic_records.cpp")
+DIAL_MARK_COUNT = 6
+
+
+def dial_mark_points():
+    """(x, y) of each point of the needle's nonlinearity table, in order."""
+    with open(HYDRAULIC_RECORDS, encoding="utf-8") as f:
+        found = re.findall(r"\.pt\s*=\s*\{\s*(\d+),\s*(\d+)\s*\}", f.read())
+    if len(found) != DIAL_MARK_COUNT:
+        raise ValueError(f"{HYDRAULIC_RECORDS}: {len(found)} table points, expected {DIAL_MARK_COUNT}")
+    return [(int(x), int(y)) for x, y in found]
 
 
 def hydraulic_background():
@@ -325,7 +337,7 @@ def hydraulic_background():
     # Red arcs near both ends of the scale.
     c.ring(cx, cy, 137, 142, DIAL_RED, 162.0, 180.0)
     c.ring(cx, cy, 137, 142, DIAL_RED, 0.0, 18.0)
-    angles = [math.degrees(math.atan2(cy - y, x - cx)) % 360.0 for x, y in DIAL_MARK_POINTS]
+    angles = [math.degrees(math.atan2(cy - y, x - cx)) % 360.0 for x, y in dial_mark_points()]
     for mark, deg in enumerate(angles):
         x0, y0 = dial_point(cx, cy, 136, deg)
         x1, y1 = dial_point(cx, cy, 118, deg)
