@@ -7,7 +7,7 @@
 // Every expected value is written here as the panel interface lays it out
 // for a 32-bit process.
 #include "export_names.h"
-#include "fake_panels.h"
+#include "logging_services.h"
 #include "record_bytes.h"
 
 #include <windows.h>
@@ -20,6 +20,7 @@
 #include <vector>
 
 using namespace records;
+namespace services = logging_services;
 
 namespace {
 
@@ -205,36 +206,22 @@ void check_bitmap(const loaded& m, unsigned id, std::int32_t width, std::int32_t
     expect(what + " palette", colours >= 1 && colours <= 256);
 }
 
-struct expected_call {
-    const char* service;
-    const void* first;
-    const void* second;
-    std::uintptr_t third;
-};
-
-void expect_calls(const std::string& what, const std::vector<expected_call>& want) {
-    const auto& got = fake_panels::log;
-    bool same = got.size() == want.size();
-    for (std::size_t i = 0; same && i < got.size(); ++i)
-        same = got[i].service == want[i].service && got[i].first == want[i].first &&
-               got[i].second == want[i].second && got[i].third == want[i].third;
-    if (same) return;
+// The calls logged since the last check, then a fresh log.
+void expect_calls(const std::string& what, const std::vector<std::string>& want) {
+    const std::vector<std::string> got = services::lines();
+    services::service_log.clear();
+    if (got == want) return;
     std::string text = what + ": calls were";
-    for (const auto& c : got) {
-        char line[160];
-        std::snprintf(line, sizeof line, "\n    %s(%p, %p, %#lx)", c.service.c_str(), c.first,
-                      c.second, static_cast<unsigned long>(c.third));
-        text += line;
-    }
+    for (const auto& line : got)
+        text += "\n    " + line;
     fail(text);
-    fake_panels::log.clear();
 }
 
 // The 32 bytes of a module variable record as the module stores it: the id
 // and zeros.
 void check_var_record(std::uint32_t id) {
-    auto it = fake_panels::first_seen_vars.find(id);
-    if (it == fake_panels::first_seen_vars.end()) {
+    auto it = services::first_seen_vars.find(id);
+    if (it == services::first_seen_vars.end()) {
         fail("variable " + std::to_string(id) + " never looked up");
         return;
     }
@@ -243,22 +230,29 @@ void check_var_record(std::uint32_t id) {
                 32);
 }
 
-void* size_of_installed_image() {
-    return fake_panels::installed_image + 12;
-}
+// The table the module's ImportTable points to while the test runs.
+PANELS our_services{};
 
 // Our services table into the module's ImportTable, then its install routine:
 // element list, mouse list with the installed image's size, register. The
-// mouse list it handed over, for checking.
-const void* install_through_our_services(loaded& m, const unsigned char* background) {
-    void* table = fake_panels::build();
+// mouse list it handed over, by the name "mouse_list" in the log from then on.
+const void* install_through_our_services(loaded& m, const unsigned char* background,
+                                         PIXPOINT installed_size) {
+    our_services = services::table(installed_size);
+    services::record_names = {
+        {background, "background"}, {m.header, "header"}, {m.module, "module"}};
+    void* table = &our_services;
     std::memcpy(m.import_table + 4, &table, 4);
     routine<install_routine>(m.header, INSTALL)(m.module);
-    const void* mouse_list = fake_panels::log.size() > 1 ? fake_panels::log[1].first : nullptr;
-    expect_calls("install", {{"element_list_install", background, m.module, 0},
-                             {"mouse_list_install", mouse_list, m.header,
-                              reinterpret_cast<std::uintptr_t>(size_of_installed_image())},
-                             {"mouse_list_register", mouse_list, m.header, 0}});
+    const auto& log = services::service_log;
+    const void* mouse_list = log.size() > 1 ? log[1].record : nullptr;
+    const std::string size =
+        std::to_string(installed_size.x) + "x" + std::to_string(installed_size.y);
+    expect_calls("install", {"element_list_install background module",
+                             "mouse_list_install " + services::name_of(mouse_list) +
+                                 " header installed_image " + size,
+                             "mouse_list_register " + services::name_of(mouse_list) + " header"});
+    if (mouse_list != nullptr) services::record_names[mouse_list] = "mouse_list";
     return mouse_list;
 }
 
@@ -293,7 +287,7 @@ int check_flaps(const char* path) {
         check_bitmap(m, id, w, h);
 
     // The routines, through our services table.
-    const void* mouse_list = install_through_our_services(m, background);
+    const void* mouse_list = install_through_our_services(m, background, {180, 244});
     const auto areas = check_mouse_list(m, mouse_list,
                                         {{1, 0, 0, 0, 0, -1, 0, 0, 0, false},
                                          {2, 0, 0, 178, 32, 5, 0, 0x20000000, 0, true},
@@ -303,36 +297,33 @@ int check_flaps(const char* path) {
                                          {3, 0, 0, 0, 0, -1, 0, 0, 0, false},
                                          {0, 0, 0, 0, 0, -1, 0, 0, 0, false}});
 
-    fake_panels::log.clear();
     void* answer = routine<query_routine>(m.header, QUERY)();
-    expect("query returns the service's result", answer == fake_panels::query_answer);
+    expect("query returns the service's result", answer == &services::query_answer);
     routine<void_routine>(m.header, INITIALIZE)();
     routine<generate_routine>(m.header, GENERATE)(7);
     routine<void_routine>(m.header, DRAW)();
     expect_calls("query, initialize, generate, draw",
-                 {{"element_list_query", background, nullptr, 0},
-                  {"element_list_initialize", background, nullptr, 0},
-                  {"element_list_generate", background, nullptr, 7},
-                  {"element_list_plot", background, nullptr, 0}});
+                 {"element_list_query background", "element_list_initialize background",
+                  "element_list_generate background 7", "element_list_plot background"});
 
     // From load with the handle at 0: the first update sets the target, the
     // knob then travels to 3.
     const auto knob_value = routine<value_callback>(knob, 96);
-    const void* limit_var = nullptr;
-    const void* handle_var = nullptr;
+    // The two variable records as the log names them: the first update's.
+    std::string limit_var, handle_var;
     const double knob_after[] = {0, 1, 2, 3, 3};
     for (double want : knob_after) {
-        fake_panels::log.clear();
         routine<void_routine>(m.header, UPDATE)();
-        if (limit_var == nullptr && fake_panels::log.size() > 1) {
-            limit_var = fake_panels::log[0].first;
-            handle_var = fake_panels::log[1].first;
+        const auto& log = services::service_log;
+        if (limit_var.empty() && log.size() > 1) {
             expect("module variables in the module",
-                   inside(m.module, limit_var) && inside(m.module, handle_var));
+                   inside(m.module, log[0].record) && inside(m.module, log[1].record));
+            limit_var = services::name_of(log[0].record);
+            handle_var = services::name_of(log[1].record);
         }
-        expect_calls("update", {{"lookup_var", limit_var, nullptr, 60},
-                                {"lookup_var", handle_var, nullptr, 328},
-                                {"element_list_update", background, nullptr, 0}});
+        expect_calls("update",
+                     {"lookup_var " + limit_var + " 60", "lookup_var " + handle_var + " 328",
+                      "element_list_update background"});
         if (knob_value(nullptr) != want)
             fail("knob after update: " + std::to_string(knob_value(nullptr)) + ", want " +
                  std::to_string(want));
@@ -344,36 +335,31 @@ int check_flaps(const char* path) {
 
     // The hold: the limit at exactly 1.0 with the handle above 10922 brings
     // a knob above 36 down two units and sends the third setting's event.
-    fake_panels::sim_values[328] = 16383.0;
+    services::sim_values[328] = 16383.0;
     for (int i = 0; i < 46; ++i)
         routine<void_routine>(m.header, UPDATE)();
     expect("knob at 48", knob_value(nullptr) == 48.0);
-    fake_panels::sim_values[60] = 1.0;
-    fake_panels::log.clear();
+    services::sim_values[60] = 1.0;
+    services::service_log.clear();
     routine<void_routine>(m.header, UPDATE)();
     expect("held knob at 47", knob_value(nullptr) == 47.0);
-    expect_calls(
-        "held update",
-        {{"lookup_var", limit_var, nullptr, 60},
-         {"lookup_var", handle_var, nullptr, 328},
-         {"trigger_key_event", reinterpret_cast<const void*>(std::uintptr_t{0x1003F}), nullptr, 0},
-         {"element_list_update", background, nullptr, 0}});
+    expect_calls("held update",
+                 {"lookup_var " + limit_var + " 60", "lookup_var " + handle_var + " 328",
+                  "trigger_key_event " + std::to_string(0x1003F) + " 0",
+                  "element_list_update background"});
 
     // Each click area sends its event with 0 and returns 0.
     const std::uint32_t events[] = {0x1003B, 0x1003D, 0x1003F, 0x10043};
     for (std::size_t i = 0; i < areas.size() && i < 4; ++i) {
-        fake_panels::log.clear();
         std::int32_t point[2] = {10, 10};
         expect("mouse function result", areas[i](point, 0x20000000) == FALSE);
         expect_calls(numbered("click area ", i + 1),
-                     {{"trigger_key_event",
-                       reinterpret_cast<const void*>(std::uintptr_t{events[i]}), nullptr, 0}});
+                     {"trigger_key_event " + std::to_string(events[i]) + " 0"});
     }
 
-    fake_panels::log.clear();
     routine<void_routine>(m.header, KILL)();
-    expect_calls("kill", {{"element_list_kill", background, nullptr, 0},
-                          {"mouse_list_unregister", mouse_list, m.header, 0}});
+    expect_calls("kill",
+                 {"element_list_kill background", "mouse_list_unregister mouse_list header"});
     return check::exit_code();
 }
 
@@ -499,28 +485,24 @@ int check_hydraulic(const char* path) {
                  ", record " + std::to_string(f64(var, 16)));
     }
 
-    const void* mouse_list = install_through_our_services(m, background);
+    const void* mouse_list = install_through_our_services(m, background, {302, 302});
     check_mouse_list(m, mouse_list,
                      {{1, 0, 0, 0, 0, -1, 0xA41B, 0, 0, false},
                       {3, 0, 0, 0, 0, -1, 0, 0, 0, false},
                       {0, 0, 0, 0, 0, -1, 0, 0, 0, false}});
 
-    fake_panels::log.clear();
     expect("query returns the service's result",
-           routine<query_routine>(m.header, QUERY)() == fake_panels::query_answer);
+           routine<query_routine>(m.header, QUERY)() == &services::query_answer);
     routine<void_routine>(m.header, INITIALIZE)();
     routine<void_routine>(m.header, UPDATE)();
     routine<generate_routine>(m.header, GENERATE)(2);
     routine<void_routine>(m.header, DRAW)();
     routine<void_routine>(m.header, KILL)();
     expect_calls("query, initialize, update, generate, draw, kill",
-                 {{"element_list_query", background, nullptr, 0},
-                  {"element_list_initialize", background, nullptr, 0},
-                  {"element_list_update", background, nullptr, 0},
-                  {"element_list_generate", background, nullptr, 2},
-                  {"element_list_plot", background, nullptr, 0},
-                  {"mouse_list_unregister", mouse_list, m.header, 0},
-                  {"element_list_kill", background, nullptr, 0}});
+                 {"element_list_query background", "element_list_initialize background",
+                  "element_list_update background", "element_list_generate background 2",
+                  "element_list_plot background", "mouse_list_unregister mouse_list header",
+                  "element_list_kill background"});
     return check::exit_code();
 }
 
