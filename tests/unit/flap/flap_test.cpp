@@ -19,16 +19,20 @@ namespace {
 
 using namespace logging_services;
 
-const std::string KEY_HOLD = "key_event 65599 0";
+const std::string KEY_HOLD = "trigger_key_event 65599 0";
+const HMODULE MODULE = reinterpret_cast<HMODULE>(std::uintptr_t{0x4000});
 
 class Flaps : public ::testing::Test {
 protected:
     void SetUp() override {
-        services = logging_services::table(&flaps_background, {180, 244});
+        services = logging_services::table({180, 244});
         record_names = {{&flaps_background.header, "background"},
                         {&flaps_knob.header, "knob"},
                         {flaps_mouse_list, "mouse_list"},
-                        {&flaps_header, "header"}};
+                        {&flaps_header, "header"},
+                        {&flap_limit_var, "limit_var"},
+                        {&flap_handle_var, "handle_var"},
+                        {MODULE, "module"}};
         ImportTable.panels.pointer = &services;
         flap_handle_pos = 0;
         flap_target = 0;
@@ -40,14 +44,6 @@ protected:
     void TearDown() override {
         ImportTable.panels.pointer = nullptr;
         flaps_background.image_data.final_image = nullptr;
-    }
-
-    // Key events the last action sent, in order.
-    static std::vector<std::string> key_events() {
-        std::vector<std::string> keys;
-        for (const auto& line : service_log)
-            if (line.rfind("key_event", 0) == 0) keys.push_back(line);
-        return keys;
     }
 
     PANELS services{};
@@ -134,8 +130,8 @@ const std::vector<sequence> sequences = {
      "again",
      3,
      3,
-     {click(0, 3, 3, {"key_event 65595 0"}), click(3, 3, 48, {"key_event 65603 0"}),
-      update(0, 0, 4, 3), update(0, 0, 3, 3), click(1, 3, 30, {"key_event 65597 0"}),
+     {click(0, 3, 3, {"trigger_key_event 65595 0"}), click(3, 3, 48, {"trigger_key_event 65603 0"}),
+      update(0, 0, 4, 3), update(0, 0, 3, 3), click(1, 3, 30, {"trigger_key_event 65597 0"}),
       click(2, 3, 36, {KEY_HOLD})}},
     // Truncation toward zero: -0.5 is the first setting, 10922.9 the third.
     {"the handle value is truncated toward zero",
@@ -165,7 +161,7 @@ TEST_F(Flaps, UpdateSequences) {
             }
             EXPECT_EQ(flap_knob_pos, s.knob);
             EXPECT_EQ(flap_target, s.target);
-            EXPECT_EQ(key_events(), s.keys);
+            EXPECT_EQ(lines("trigger_key_event"), s.keys);
             EXPECT_EQ(flap_knob_cb(nullptr), static_cast<FLOAT64>(s.knob));
         }
     }
@@ -179,8 +175,9 @@ TEST_F(Flaps, UpdateCallsTheServicesInOrder) {
     sim_values[FLAP_LIMIT_VAR_ID] = 1.0;
     sim_values[FLAP_HANDLE_VAR_ID] = 16383.0;
     flaps_update();
-    EXPECT_EQ(service_log, (std::vector<std::string>{"lookup_var 60", "lookup_var 328", KEY_HOLD,
-                                                     "update background"}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"lookup_var limit_var 60", "lookup_var handle_var 328",
+                                        KEY_HOLD, "element_list_update background"}));
     EXPECT_EQ(flap_handle_pos, 16383);
     EXPECT_EQ(flap_limit_var.value, 1.0);
 }
@@ -219,28 +216,31 @@ TEST_F(Flaps, HandleValuesOutsideTheIntegersAreSafe) {
 }
 
 TEST_F(Flaps, RoutinesForwardToTheirServicesInOrder) {
-    const HMODULE module = reinterpret_cast<HMODULE>(std::uintptr_t{0x4000});
     const struct {
         const char* routine;
         void (*run)();
         std::vector<std::string> calls;
     } cases[] = {
-        {"query", [] { EXPECT_EQ(flaps_query(), &query_answer); }, {"query background"}},
+        {"query",
+         [] { EXPECT_EQ(flaps_query(), &query_answer); },
+         {"element_list_query background"}},
         {"install",
-         [] { flaps_install(reinterpret_cast<HMODULE>(std::uintptr_t{0x4000})); },
-         {"install background " + std::to_string(reinterpret_cast<std::uintptr_t>(module)),
-          "mouse_install mouse_list header installed image 180x244",
-          "mouse_register mouse_list header"}},
-        {"initialize", [] { flaps_initialize(); }, {"initialize background"}},
-        {"generate", [] { flaps_generate(7); }, {"generate background 7"}},
-        {"draw", [] { flaps_draw(); }, {"plot background"}},
-        {"kill", [] { flaps_kill(); }, {"kill background", "mouse_unregister mouse_list header"}},
+         [] { flaps_install(MODULE); },
+         {"element_list_install background module",
+          "mouse_list_install mouse_list header installed_image 180x244",
+          "mouse_list_register mouse_list header"}},
+        {"initialize", [] { flaps_initialize(); }, {"element_list_initialize background"}},
+        {"generate", [] { flaps_generate(7); }, {"element_list_generate background 7"}},
+        {"draw", [] { flaps_draw(); }, {"element_list_plot background"}},
+        {"kill",
+         [] { flaps_kill(); },
+         {"element_list_kill background", "mouse_list_unregister mouse_list header"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.routine);
         service_log.clear();
         c.run();
-        EXPECT_EQ(service_log, c.calls);
+        EXPECT_EQ(lines(), c.calls);
     }
     // Kill and a later install keep the knob's values.
     EXPECT_EQ(flap_knob_pos, 0u);
@@ -253,7 +253,7 @@ TEST_F(Flaps, InstallWithoutAnInstalledImageGivesAZeroSize) {
     install_sets_image = false;
     flaps_install(nullptr);
     ASSERT_EQ(service_log.size(), 3u);
-    EXPECT_EQ(service_log[1], "mouse_install mouse_list header other 0x0");
+    EXPECT_EQ(service_log[1].line, "mouse_list_install mouse_list header other 0x0");
 }
 
 TEST_F(Flaps, KnobValuesSurviveKillAndInstall) {

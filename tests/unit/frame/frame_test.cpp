@@ -3,6 +3,7 @@
 #include "frame/callbacks.h"
 #include "frame/gauge_state.h"
 #include "frame/module_records.h"
+#include "logging_services.h"
 #include "module_test.h"
 #include "standin/control.h"
 
@@ -17,30 +18,16 @@ using namespace vostrel;
 
 namespace {
 
-std::vector<UINT32> toggled_windows;
-BOOL toggle_result = TRUE;
-// Each key event with the length of the stand-in's call log when it came.
-std::vector<std::pair<ID32, std::size_t>> key_events;
-
-BOOL PANEL_API record_key_event(ID32 id, UINT32) {
-    key_events.emplace_back(id, standin::calls().size());
-    return TRUE;
-}
-
-BOOL PANEL_API record_window_toggle(UINT32 id) {
-    toggled_windows.push_back(id);
-    return toggle_result;
-}
-
 class Frame : public vostrel::testing::ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        services.panel_window_toggle = record_window_toggle;
-        services.trigger_key_event = record_key_event;
-        key_events.clear();
-        toggled_windows.clear();
-        toggle_result = TRUE;
+        // Each key event and window toggle logged with the stand-in's call
+        // count when it came.
+        logging_services::reset();
+        logging_services::mark_source = [] { return standin::calls().size(); };
+        services.panel_window_toggle = logging_services::panel_window_toggle;
+        services.trigger_key_event = logging_services::trigger_key_event;
         v2_screen.hdc = nullptr;
         v2_screen.image_data.final_image = nullptr;
         v2_screen.header.image_flags = IMAGE_USE_BRIGHT | IMAGE_CREATE_DIBSECTION;
@@ -227,8 +214,9 @@ TEST_F(Frame, ADrawPassTunesThenPollsThenDraws) {
             if (names[i] == name) return i;
         return names.size();
     };
+    const auto key_events = logging_services::calls_of("trigger_key_event");
     ASSERT_EQ(key_events.size(), 2u);
-    EXPECT_EQ(key_events[0].second, start); // before anything else of the pass
+    EXPECT_EQ(key_events[0].mark, start); // before anything else of the pass
     EXPECT_LT(first("IDirectInputDevice8A::GetDeviceState"), first("GdipAlloc"));
     EXPECT_LT(first("GdipAlloc"), names.size());
     EXPECT_EQ(state.tuning_request, 0);
@@ -239,9 +227,9 @@ TEST_F(Frame, ADrawPassTunesThenPollsThenDraws) {
     mouse_enter(nullptr, MOUSE_LEFTSINGLE);
     v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
     EXPECT_EQ(state.tuning_request, TUNE_RUNWAY_ILS);
-    EXPECT_EQ(key_events.size(), 2u);
+    EXPECT_EQ(logging_services::calls_of("trigger_key_event").size(), 2u);
     v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
-    EXPECT_EQ(key_events.size(), 4u);
+    EXPECT_EQ(logging_services::calls_of("trigger_key_event").size(), 4u);
     EXPECT_EQ(standin::live_gdiplus_objects(), 0);
 }
 
@@ -284,9 +272,10 @@ TEST_F(Frame, EnterWithCaptureOffOnlySetsTheRequest) {
 
 TEST_F(Frame, TheOpenButtonTogglesTheDisplayWindowAndReturnsTheServicesAnswer) {
     EXPECT_TRUE(mouse_window_toggle(nullptr, MOUSE_LEFTSINGLE));
-    toggle_result = FALSE;
+    logging_services::window_toggle_result = FALSE;
     EXPECT_FALSE(mouse_window_toggle(nullptr, MOUSE_LEFTSINGLE));
-    EXPECT_EQ(toggled_windows, (std::vector<UINT32>{20759, 20759}));
+    EXPECT_EQ(logging_services::lines("panel_window_toggle"),
+              (std::vector<std::string>{"panel_window_toggle 20759", "panel_window_toggle 20759"}));
 }
 
 TEST_F(Frame, LinkageListsBothGaugesAndTheServicesEntry) {

@@ -18,6 +18,8 @@ namespace {
 
 using namespace logging_services;
 
+const HMODULE MODULE = reinterpret_cast<HMODULE>(std::uintptr_t{0x5000});
+
 TEST(HydraulicNeedle, ValuesAreLimitedToTheDialAndWrittenBack) {
     constexpr FLOAT64 inf = std::numeric_limits<FLOAT64>::infinity();
     const struct {
@@ -50,11 +52,12 @@ TEST(HydraulicNeedle, ValuesAreLimitedToTheDialAndWrittenBack) {
 class HydraulicRoutines : public ::testing::Test {
 protected:
     void SetUp() override {
-        services = logging_services::table(&hydraulic_background, {302, 302});
+        services = logging_services::table({302, 302});
         record_names = {{&hydraulic_background.header, "background"},
                         {&hydraulic_needle.header, "needle"},
                         {hydraulic_mouse_list, "mouse_list"},
-                        {&hydraulic_header, "header"}};
+                        {&hydraulic_header, "header"},
+                        {MODULE, "module"}};
         ImportTable.panels.pointer = &services;
     }
     void TearDown() override {
@@ -72,32 +75,35 @@ TEST_F(HydraulicRoutines, ForwardToTheirServicesInOrder) {
         void (*run)();
         std::vector<std::string> calls;
     } cases[] = {
-        {"query", [] { EXPECT_EQ(hydraulic_query(), &query_answer); }, {"query background"}},
+        {"query",
+         [] { EXPECT_EQ(hydraulic_query(), &query_answer); },
+         {"element_list_query background"}},
         {"install",
-         [] { hydraulic_install(reinterpret_cast<HMODULE>(std::uintptr_t{0x5000})); },
-         {"install background 20480", "mouse_install mouse_list header installed image 302x302",
-          "mouse_register mouse_list header"}},
-        {"initialize", [] { hydraulic_initialize(); }, {"initialize background"}},
-        {"update", [] { hydraulic_update(); }, {"update background"}},
-        {"generate", [] { hydraulic_generate(3); }, {"generate background 3"}},
-        {"draw", [] { hydraulic_draw(); }, {"plot background"}},
+         [] { hydraulic_install(MODULE); },
+         {"element_list_install background module",
+          "mouse_list_install mouse_list header installed_image 302x302",
+          "mouse_list_register mouse_list header"}},
+        {"initialize", [] { hydraulic_initialize(); }, {"element_list_initialize background"}},
+        {"update", [] { hydraulic_update(); }, {"element_list_update background"}},
+        {"generate", [] { hydraulic_generate(3); }, {"element_list_generate background 3"}},
+        {"draw", [] { hydraulic_draw(); }, {"element_list_plot background"}},
         {"kill",
          [] { hydraulic_kill(); },
-         {"mouse_unregister mouse_list header", "kill background"}},
+         {"mouse_list_unregister mouse_list header", "element_list_kill background"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.routine);
         service_log.clear();
         c.run();
-        EXPECT_EQ(service_log, c.calls);
+        EXPECT_EQ(lines(), c.calls);
     }
 }
 
 TEST_F(HydraulicRoutines, InstallWithoutAnInstalledImageGivesAZeroSize) {
     services.element_list_install = [](ELEMENT_HEADER*, HMODULE) {};
     hydraulic_install(nullptr);
-    EXPECT_EQ(service_log, (std::vector<std::string>{"mouse_install mouse_list header other 0x0",
-                                                     "mouse_register mouse_list header"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"mouse_list_install mouse_list header other 0x0",
+                                                 "mouse_list_register mouse_list header"}));
 }
 
 TEST_F(HydraulicRoutines, WithoutPanelServicesNothingIsCalled) {

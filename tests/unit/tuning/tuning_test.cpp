@@ -6,12 +6,14 @@
 #include "frame/gauge_state.h"
 #include "frame/module_records.h"
 #include "input/capture.h"
+#include "logging_services.h"
 #include "module_test.h"
 #include "standin/control.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -24,22 +26,25 @@ namespace {
 
 using event = std::pair<std::uint32_t, std::uint32_t>;
 
-std::vector<event> events;
-std::vector<std::size_t> calls_at_event; // stand-in calls made before each event
-
-BOOL PANEL_API record_key_event(ID32 id, UINT32 value) {
-    events.emplace_back(id, value);
-    calls_at_event.push_back(standin::calls().size());
-    return TRUE;
+// The key events sent so far, as the services log has them.
+std::vector<event> events() {
+    std::vector<event> sent;
+    for (const auto& c : logging_services::calls_of("trigger_key_event")) {
+        unsigned long id = 0, value = 0;
+        std::sscanf(c.line.c_str(), "trigger_key_event %lu %lu", &id, &value);
+        sent.emplace_back(static_cast<std::uint32_t>(id), static_cast<std::uint32_t>(value));
+    }
+    return sent;
 }
 
 class Tuning : public vostrel::testing::ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        services.trigger_key_event = record_key_event;
-        events.clear();
-        calls_at_event.clear();
+        // Each key event logged with the stand-in's call count when it came.
+        logging_services::reset();
+        logging_services::mark_source = [] { return standin::calls().size(); };
+        services.trigger_key_event = logging_services::trigger_key_event;
     }
     void TearDown() override {
         capture_stop_sequence();
@@ -81,7 +86,7 @@ TEST_P(TuneEntry, SendsItsEventsInOrderAndClearsTheRequest) {
 
     check_tuning_request();
 
-    EXPECT_EQ(events, c.sent);
+    EXPECT_EQ(events(), c.sent);
     EXPECT_EQ(state.tuning_request, 0);
 }
 
@@ -126,7 +131,7 @@ TEST_F(Tuning, NoRequestOrANegativeOneIsLeftAlone) {
         state.tuning_request = request;
         state.runway_table[1] = {"09", 0, "", "110.30", 0.0, 243.0};
         check_tuning_request();
-        EXPECT_TRUE(events.empty());
+        EXPECT_TRUE(events().empty());
         EXPECT_EQ(state.tuning_request, request);
     }
 }
@@ -148,7 +153,7 @@ TEST_F(Tuning, AnIndexOutsideTheTableSendsNothingAndClearsTheRequest) {
         state.runway_top = state.navaid_top = top;
         state.runway_tuned_line = state.navaid_tuned_line = line;
         tune_radio(request);
-        EXPECT_TRUE(events.empty()) << top << " + " << line;
+        EXPECT_TRUE(events().empty()) << top << " + " << line;
         EXPECT_EQ(state.tuning_request, 0);
     }
     // The last slots themselves are tuned.
@@ -158,7 +163,7 @@ TEST_F(Tuning, AnIndexOutsideTheTableSendsNothingAndClearsTheRequest) {
     state.navaid_top = 20;
     state.navaid_tuned_line = 1;
     tune_radio(TUNE_NAVAID_NDB);
-    EXPECT_EQ(events, (std::vector<event>{{OBS1, 243}, {NAV1, 0x11030}, {ADF, 0x352}}));
+    EXPECT_EQ(events(), (std::vector<event>{{OBS1, 243}, {NAV1, 0x11030}, {ADF, 0x352}}));
 }
 
 TEST_F(Tuning, RecodeDigitsTurnsDecimalDigitsIntoHexadecimalOnesIn32Bits) {
@@ -195,8 +200,9 @@ TEST_F(Tuning, ARequestIsCarriedOutBeforeTheKeyboardIsPolled) {
 
     v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
 
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(calls_at_event.front(), before_pass);
+    const auto sent = logging_services::calls_of("trigger_key_event");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent.front().mark, before_pass);
     auto names = standin::call_names(before_pass);
     EXPECT_NE(std::find(names.begin(), names.end(), "IDirectInputDevice8A::GetDeviceState"),
               names.end());

@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
     none(s, "no text colour on the marked line", list_text(1), TEXT);
     at_least(s, "line 2 still in the text colour", list_text(2), TEXT, 40);
     s.frame();
-    check_pixels("the marked runway is tuned in the next pass", s.key_events > 0,
-                 {s.key_events, 0});
+    check_pixels("the marked runway is tuned in the next pass", s.key_events() > 0,
+                 {s.key_events(), 0});
 
     s.close();
     std::printf("%d failed\n", check::failures);

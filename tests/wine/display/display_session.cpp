@@ -1,5 +1,6 @@
 #include "display_session.h"
 
+#include "logging_services.h"
 #include "pass_timer.h"
 
 #include <cstring>
@@ -9,17 +10,6 @@
 namespace display_session {
 
 namespace {
-
-session* current = nullptr;
-
-BOOL PANEL_API record_key_event(ID32, UINT32) {
-    if (current != nullptr) ++current->key_events;
-    return TRUE;
-}
-
-BOOL PANEL_API toggle_window(UINT32) {
-    return TRUE;
-}
 
 LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     return DefWindowProcA(window, message, wparam, lparam);
@@ -33,9 +23,12 @@ bool write_file(const std::string& path, const char* text) {
 
 } // namespace
 
+int session::key_events() const {
+    return static_cast<int>(logging_services::calls_of("trigger_key_event").size());
+}
+
 bool session::open(const std::string& root, const std::string& module_path,
                    const std::string& runway_file) {
-    current = this;
     CreateDirectoryA(root.c_str(), nullptr);
     CreateDirectoryA((root + "\\GAUGES").c_str(), nullptr);
     CreateDirectoryA((root + "\\vostrel").c_str(), nullptr);
@@ -76,8 +69,9 @@ bool session::open(const std::string& root, const std::string& module_path,
         std::printf("ImportTable or Linkage missing\n");
         return false;
     }
-    services_.trigger_key_event = record_key_event;
-    services_.panel_window_toggle = toggle_window;
+    logging_services::reset();
+    services_.trigger_key_event = logging_services::trigger_key_event;
+    services_.panel_window_toggle = logging_services::panel_window_toggle;
     imports->panels.pointer = &services_;
     v2_ = linkage->gauge_list[0];
     if (v2_ == nullptr || std::strcmp(v2_->gauge_name, "V2") != 0) {
@@ -128,7 +122,6 @@ void session::close() {
     v2_ = nullptr;
     dc_ = nullptr;
     window_ = nullptr;
-    current = nullptr;
 }
 
 void session::frame() {

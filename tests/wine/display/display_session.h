@@ -60,7 +60,8 @@ public:
     // Writes the screen as a 24-bit BMP, for a look when a check fails.
     void save_bitmap(const std::string& path) const;
 
-    int key_events = 0;
+    // The key events the module has sent since open().
+    int key_events() const;
 
 private:
     bool click(int parent_x, int parent_y);

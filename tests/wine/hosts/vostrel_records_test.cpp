@@ -7,9 +7,11 @@
 //   vostrel_records_test PATH\vostrel.gau
 #include "check.h"
 #include "export_names.h"
+#include "panel.h"
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -19,21 +21,30 @@ namespace {
 
 using word = std::uint32_t;
 
-word at(const void* record, int index) {
+// Byte offsets in the records as the panel interface lays them out for the
+// simulator's 32-bit process (panel.h holds them there).
+constexpr std::size_t WORD_SIZE = sizeof(word);
+constexpr std::size_t FIRST_GAUGE = offsetof(GAUGE_LINKAGE<3>, gauge_list);
+constexpr std::size_t NEXT_LIST = offsetof(ELEMENT_HEADER, next_element);
+constexpr std::size_t MOUSE_TABLE = offsetof(GAUGEHDR, mouse_rect);
+constexpr std::size_t GAUGE_CALLBACK_AT = offsetof(GAUGEHDR, gauge_callback);
+
+word at(const void* record, std::size_t offset) {
     word w;
-    std::memcpy(&w, static_cast<const char*>(record) + 4 * index, 4);
+    std::memcpy(&w, static_cast<const char*>(record) + offset, sizeof w);
     return w;
 }
 
-const void* pointer_at(const void* record, int index) {
-    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(at(record, index)));
+const void* pointer_at(const void* record, std::size_t offset) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(at(record, offset)));
 }
 
-void expect_word(const void* record, int index, word expected, const std::string& what) {
-    word got = at(record, index);
+void expect_word(const void* record, std::size_t offset, word expected, const std::string& what) {
+    word got = at(record, offset);
     char text[256];
-    std::snprintf(text, sizeof text, "%s: word %d is 0x%lX, expected 0x%lX", what.c_str(), index,
-                  static_cast<unsigned long>(got), static_cast<unsigned long>(expected));
+    std::snprintf(text, sizeof text, "%s: word %u is 0x%lX, expected 0x%lX", what.c_str(),
+                  static_cast<unsigned>(offset / WORD_SIZE), static_cast<unsigned long>(got),
+                  static_cast<unsigned long>(expected));
     check::that(got == expected, text);
 }
 
@@ -48,23 +59,29 @@ bool in_module(const void* p) {
 // An element: static image, no failure record, previous position and offset zero.
 void expect_static_image(const void* element, word resource, int x, int y, const void* gauge,
                          word flags, const std::string& what) {
-    const word expected[15] = {0,
-                               resource,
-                               static_cast<word>(x),
-                               static_cast<word>(y),
-                               0,
-                               0,
-                               0,
-                               0,
-                               static_cast<word>(reinterpret_cast<std::uintptr_t>(gauge)),
-                               0,
-                               0,
-                               0,
-                               flags,
-                               0,
-                               0};
-    for (int i = 0; i < 15; ++i)
-        if (i != 10) expect_word(element, i, expected[i], what);
+    const auto gauge_word = static_cast<word>(reinterpret_cast<std::uintptr_t>(gauge));
+    const struct {
+        std::size_t offset;
+        word value;
+    } expected[] = {
+        {offsetof(ELEMENT_HEADER, element_type), 0},
+        {offsetof(ELEMENT_HEADER, resource_id), resource},
+        {offsetof(ELEMENT_HEADER, position) + offsetof(PIXPOINT, x), static_cast<word>(x)},
+        {offsetof(ELEMENT_HEADER, position) + offsetof(PIXPOINT, y), static_cast<word>(y)},
+        {offsetof(ELEMENT_HEADER, previous_position) + offsetof(PIXPOINT, x), 0},
+        {offsetof(ELEMENT_HEADER, previous_position) + offsetof(PIXPOINT, y), 0},
+        {offsetof(ELEMENT_HEADER, offset) + offsetof(PIXPOINT, x), 0},
+        {offsetof(ELEMENT_HEADER, offset) + offsetof(PIXPOINT, y), 0},
+        {offsetof(ELEMENT_HEADER, gauge_header), gauge_word},
+        {offsetof(ELEMENT_HEADER, previous_element), 0},
+        // next_element: checked by the caller
+        {offsetof(ELEMENT_HEADER, failure_systems), 0},
+        {offsetof(ELEMENT_HEADER, image_flags), flags},
+        {offsetof(ELEMENT_HEADER, aircraft_special_instrumentation), 0},
+        {offsetof(ELEMENT_HEADER, reserved), 0},
+    };
+    for (const auto& e : expected)
+        expect_word(element, e.offset, e.value, what);
 }
 
 struct mouse_row {
@@ -80,28 +97,34 @@ void expect_mouse_table(const void* table, const mouse_row* rows, int count, con
                         const std::string& what) {
     int f = 0;
     for (int r = 0; r < count; ++r) {
-        const void* row = static_cast<const char*>(table) + 44 * r;
+        const void* row = static_cast<const char*>(table) + sizeof(MOUSERECT) * r;
         const std::string name = what + " row " + std::to_string(r + 1);
         const mouse_row& e = rows[r];
-        const word words[9] = {e.type,
-                               static_cast<word>(e.x),
-                               static_cast<word>(e.y),
-                               static_cast<word>(e.w),
-                               static_cast<word>(e.h),
-                               static_cast<word>(e.cursor),
-                               0,
-                               e.flags,
-                               0};
-        for (int i = 0; i < 9; ++i)
-            expect_word(row, i, words[i], name);
-        const void* function = pointer_at(row, 9);
+        constexpr std::size_t box = offsetof(MOUSERECT, relative_box);
+        const struct {
+            std::size_t offset;
+            word value;
+        } words[] = {
+            {offsetof(MOUSERECT, rect_type), e.type},
+            {box + offsetof(PIXBOX, x), static_cast<word>(e.x)},
+            {box + offsetof(PIXBOX, y), static_cast<word>(e.y)},
+            {box + offsetof(PIXBOX, w), static_cast<word>(e.w)},
+            {box + offsetof(PIXBOX, h), static_cast<word>(e.h)},
+            {offsetof(MOUSERECT, cursor), static_cast<word>(e.cursor)},
+            {offsetof(MOUSERECT, help_id), 0},
+            {offsetof(MOUSERECT, mouse_flags), e.flags},
+            {offsetof(MOUSERECT, event_id), 0},
+        };
+        for (const auto& w : words)
+            expect_word(row, w.offset, w.value, name);
+        const void* function = pointer_at(row, offsetof(MOUSERECT, mouse_function));
         if (e.has_function) {
             check::that(in_module(function), name + ": mouse function is not in the module");
             functions[f++] = function;
         } else {
             check::that(function == nullptr, name + ": has a mouse function");
         }
-        expect_word(row, 10, 0, name + " (extra data)");
+        expect_word(row, offsetof(MOUSERECT, api_data), 0, name + " (extra data)");
     }
 }
 
@@ -149,19 +172,21 @@ int main(int argc, char** argv) {
     // ImportTable: (0xF, null), then the (0, null) end.
     const word imports[4] = {0xF, 0, 0, 0};
     for (int i = 0; i < 4; ++i)
-        expect_word(import_table, i, imports[i], "ImportTable");
+        expect_word(import_table, WORD_SIZE * i, imports[i], "ImportTable");
 
     // Linkage: id, init, deinit, flags, status, version, V2, V2_OPEN, null.
-    expect_word(linkage, 0, 0x13, "Linkage module id");
-    check::that(in_module(pointer_at(linkage, 1)) && in_module(pointer_at(linkage, 2)) &&
-                    at(linkage, 1) != at(linkage, 2),
+    expect_word(linkage, offsetof(LINKAGE_HEAD, module_id), 0x13, "Linkage module id");
+    constexpr std::size_t init = offsetof(LINKAGE_HEAD, module_init);
+    constexpr std::size_t deinit = offsetof(LINKAGE_HEAD, module_deinit);
+    check::that(in_module(pointer_at(linkage, init)) && in_module(pointer_at(linkage, deinit)) &&
+                    at(linkage, init) != at(linkage, deinit),
                 "Linkage init and deinit routines");
-    expect_word(linkage, 3, 0, "Linkage flags");
-    expect_word(linkage, 4, 0, "Linkage status");
-    expect_word(linkage, 5, 0x800, "Linkage version");
-    expect_word(linkage, 8, 0, "Linkage gauge list end");
-    const void* v2 = pointer_at(linkage, 6);
-    const void* v2_open = pointer_at(linkage, 7);
+    expect_word(linkage, offsetof(LINKAGE_HEAD, flags), 0, "Linkage flags");
+    expect_word(linkage, offsetof(LINKAGE_HEAD, module_status), 0, "Linkage status");
+    expect_word(linkage, offsetof(LINKAGE_HEAD, module_version), 0x800, "Linkage version");
+    expect_word(linkage, FIRST_GAUGE + 2 * WORD_SIZE, 0, "Linkage gauge list end");
+    const void* v2 = pointer_at(linkage, FIRST_GAUGE);
+    const void* v2_open = pointer_at(linkage, FIRST_GAUGE + WORD_SIZE);
     check::that(in_module(v2) && in_module(v2_open), "Linkage gauge headers");
     if (!in_module(v2) || !in_module(v2_open)) return 1;
 
@@ -173,38 +198,44 @@ int main(int argc, char** argv) {
     } gauges[] = {{v2, "V2"}, {v2_open, "V2_OPEN"}};
     for (const auto& g : gauges) {
         const std::string what = std::string("gauge header ") + g.name;
-        expect_word(g.header, 0, 800, what);
-        const char* name = static_cast<const char*>(pointer_at(g.header, 1));
+        expect_word(g.header, offsetof(GAUGEHDR, gauge_header_version), 800, what);
+        const char* name =
+            static_cast<const char*>(pointer_at(g.header, offsetof(GAUGEHDR, gauge_name)));
         check::that(in_module(name) && std::strcmp(name, g.name) == 0, what + ": name");
-        for (int i = 3; i <= 10; ++i)
-            expect_word(g.header, i, 0, what);
-        expect_word(g.header, 11, 312, what + " (size x)");
-        for (int i = 12; i <= 19; ++i)
-            expect_word(g.header, i, 0, what);
-        check::that(in_module(pointer_at(g.header, 20)), what + ": mouse table");
-        check::that(in_module(pointer_at(g.header, 21)), what + ": gauge callback");
-        for (int i = 22; i <= 26; ++i)
-            expect_word(g.header, i, 0, what);
+        for (std::size_t at = offsetof(GAUGEHDR, query_routine); at < offsetof(GAUGEHDR, size_x_mm);
+             at += WORD_SIZE)
+            expect_word(g.header, at, 0, what);
+        expect_word(g.header, offsetof(GAUGEHDR, size_x_mm), 312, what + " (size x)");
+        for (std::size_t at = offsetof(GAUGEHDR, size_y_mm); at < MOUSE_TABLE; at += WORD_SIZE)
+            expect_word(g.header, at, 0, what);
+        check::that(in_module(pointer_at(g.header, MOUSE_TABLE)), what + ": mouse table");
+        check::that(in_module(pointer_at(g.header, GAUGE_CALLBACK_AT)), what + ": gauge callback");
+        for (std::size_t at = offsetof(GAUGEHDR, user_data); at < sizeof(GAUGEHDR); at += WORD_SIZE)
+            expect_word(g.header, at, 0, what);
     }
-    check::that(at(v2, 21) != at(v2_open, 21), "the two gauges have their own callbacks");
+    check::that(at(v2, GAUGE_CALLBACK_AT) != at(v2_open, GAUGE_CALLBACK_AT),
+                "the two gauges have their own callbacks");
 
     // Elements.
-    const void* const* v2_elements = static_cast<const void* const*>(pointer_at(v2, 2));
-    const void* const* open_elements = static_cast<const void* const*>(pointer_at(v2_open, 2));
+    const void* const* v2_elements =
+        static_cast<const void* const*>(pointer_at(v2, offsetof(GAUGEHDR, elements_list)));
+    const void* const* open_elements =
+        static_cast<const void* const*>(pointer_at(v2_open, offsetof(GAUGEHDR, elements_list)));
     check::that(in_module(v2_elements) && v2_elements[1] == nullptr,
                 "V2 element list: one, then null");
     check::that(in_module(open_elements) && open_elements[1] == nullptr,
                 "V2_OPEN element list: one, then null");
     const void* background = v2_elements[0];
     expect_static_image(background, 9763, 0, 0, v2, 0x1, "v2_background");
-    const void* const* children = static_cast<const void* const*>(pointer_at(background, 10));
+    const void* const* children =
+        static_cast<const void* const*>(pointer_at(background, NEXT_LIST));
     check::that(in_module(children) && children[1] == nullptr,
                 "v2_background child list: one, then null");
     const void* screen = children[0];
     expect_static_image(screen, 9764, 10, 10, v2, 0x24, "v2_screen");
-    expect_word(screen, 10, 0, "v2_screen child list");
+    expect_word(screen, NEXT_LIST, 0, "v2_screen child list");
     expect_static_image(open_elements[0], 9765, 0, 0, v2_open, 0x0, "v2_open_image");
-    expect_word(open_elements[0], 10, 0, "v2_open_image child list");
+    expect_word(open_elements[0], NEXT_LIST, 0, "v2_open_image child list");
 
     // Mouse tables.
     const mouse_row v2_rows[] = {
@@ -227,8 +258,9 @@ int main(int argc, char** argv) {
         {0, 0, 0, 0, 0, -1, 0, false},
     };
     const void* functions[7] = {};
-    expect_mouse_table(pointer_at(v2, 20), v2_rows, 21, functions, "V2 mouse table");
-    expect_mouse_table(pointer_at(v2_open, 20), open_rows, 4, functions + 6, "V2_OPEN mouse table");
+    expect_mouse_table(pointer_at(v2, MOUSE_TABLE), v2_rows, 21, functions, "V2 mouse table");
+    expect_mouse_table(pointer_at(v2_open, MOUSE_TABLE), open_rows, 4, functions + 6,
+                       "V2_OPEN mouse table");
     for (int i = 0; i < 7; ++i)
         for (int j = i + 1; j < 7; ++j)
             check::that(functions[i] != functions[j], "mouse functions " + std::to_string(i + 1) +

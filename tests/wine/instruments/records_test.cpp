@@ -7,7 +7,7 @@
 // Every expected value is written here as the panel interface lays it out
 // for a 32-bit process.
 #include "export_names.h"
-#include "fake_panels.h"
+#include "logging_services.h"
 #include "record_bytes.h"
 
 #include <windows.h>
@@ -20,6 +20,7 @@
 #include <vector>
 
 using namespace records;
+namespace services = logging_services;
 
 namespace {
 
@@ -30,9 +31,27 @@ using generate_routine = void(__stdcall*)(std::uint32_t);
 using value_callback = double(__stdcall*)(void*);
 using mouse_function = BOOL(__stdcall*)(void*, std::uint32_t);
 
-// Offsets in the gauge header of the seven routines, in their order.
-constexpr std::size_t QUERY = 12, INSTALL = 16, INITIALIZE = 20, UPDATE = 24, GENERATE = 28,
-                      DRAW = 32, KILL = 36;
+// Byte offsets in the records as the panel interface lays them out for the
+// simulator's 32-bit process (panel.h holds them there).
+// The gauge header's seven routines, in their order.
+constexpr std::size_t QUERY = offsetof(GAUGEHDR, query_routine),
+                      INSTALL = offsetof(GAUGEHDR, install_routine),
+                      INITIALIZE = offsetof(GAUGEHDR, initialize_routine),
+                      UPDATE = offsetof(GAUGEHDR, update_routine),
+                      GENERATE = offsetof(GAUGEHDR, generate_routine),
+                      DRAW = offsetof(GAUGEHDR, draw_routine),
+                      KILL = offsetof(GAUGEHDR, kill_routine);
+constexpr std::size_t WORD_SIZE = 4;
+constexpr std::size_t IMPORT_END = offsetof(IMPORT_TABLE, end);
+constexpr std::size_t IMPORT_POINTER = offsetof(IMPORT_ENTRY, pointer);
+constexpr std::size_t FIRST_GAUGE = offsetof(GAUGE_LINKAGE<2>, gauge_list);
+constexpr std::size_t POSITION = offsetof(ELEMENT_HEADER, position);
+constexpr std::size_t OFFSET = offsetof(ELEMENT_HEADER, offset);
+constexpr std::size_t NEXT_LIST = offsetof(ELEMENT_HEADER, next_element);
+constexpr std::size_t BOX = offsetof(MOUSERECT, relative_box);
+constexpr std::size_t KNOB_X = offsetof(ELEMENT_MOVING_IMAGE, x);
+constexpr std::size_t KNOB_Y = offsetof(ELEMENT_MOVING_IMAGE, y);
+constexpr std::size_t NEEDLE_VAR = offsetof(ELEMENT_NEEDLE, source_var);
 
 // "row 3" and the like; built by append, which GCC 12's restrict warning
 // does not misread as "literal" + to_string does.
@@ -72,43 +91,46 @@ loaded load(const char* path) {
 // and version 0, then one gauge and null.
 void check_exports(loaded& m) {
     expect("exports exactly ImportTable and Linkage", exports_only_the_records(m.module));
-    expect_u32("ImportTable panels id", m.import_table, 0, 0xF);
-    expect_u32("ImportTable panels pointer at load", m.import_table, 4, 0);
-    expect_u32("ImportTable end id", m.import_table, 8, 0);
-    expect_u32("ImportTable end pointer", m.import_table, 12, 0);
+    expect_u32("ImportTable panels id", m.import_table, offsetof(IMPORT_ENTRY, id), 0xF);
+    expect_u32("ImportTable panels pointer at load", m.import_table, IMPORT_POINTER, 0);
+    expect_u32("ImportTable end id", m.import_table, IMPORT_END, 0);
+    expect_u32("ImportTable end pointer", m.import_table, IMPORT_END + IMPORT_POINTER, 0);
 
-    expect_u32("Linkage module id", m.linkage, 0, 0x13);
-    expect("Linkage init routine", inside(m.module, ptr(m.linkage, 4)));
-    expect("Linkage deinit routine", inside(m.module, ptr(m.linkage, 8)));
-    expect_u32("Linkage flags", m.linkage, 12, 0);
-    expect_u32("Linkage status", m.linkage, 16, 0);
-    expect_u32("Linkage version", m.linkage, 20, 0);
-    expect("Linkage first gauge", inside(m.module, ptr(m.linkage, 24)));
-    expect_u32("Linkage gauge list end", m.linkage, 28, 0);
-    m.header = static_cast<const unsigned char*>(ptr(m.linkage, 24));
+    expect_u32("Linkage module id", m.linkage, offsetof(LINKAGE_HEAD, module_id), 0x13);
+    expect("Linkage init routine",
+           inside(m.module, ptr(m.linkage, offsetof(LINKAGE_HEAD, module_init))));
+    expect("Linkage deinit routine",
+           inside(m.module, ptr(m.linkage, offsetof(LINKAGE_HEAD, module_deinit))));
+    expect_u32("Linkage flags", m.linkage, offsetof(LINKAGE_HEAD, flags), 0);
+    expect_u32("Linkage status", m.linkage, offsetof(LINKAGE_HEAD, module_status), 0);
+    expect_u32("Linkage version", m.linkage, offsetof(LINKAGE_HEAD, module_version), 0);
+    expect("Linkage first gauge", inside(m.module, ptr(m.linkage, FIRST_GAUGE)));
+    expect_u32("Linkage gauge list end", m.linkage, FIRST_GAUGE + WORD_SIZE, 0);
+    m.header = static_cast<const unsigned char*>(ptr(m.linkage, FIRST_GAUGE));
     // Both module routines do nothing and return.
-    routine<void_routine>(m.linkage, 4)();
-    routine<void_routine>(m.linkage, 8)();
+    routine<void_routine>(m.linkage, offsetof(LINKAGE_HEAD, module_init))();
+    routine<void_routine>(m.linkage, offsetof(LINKAGE_HEAD, module_deinit))();
 }
 
 // A version-610 header: name, the one-element list, the seven routines, a
 // reserved null, the width in millimetres and nothing else.
 const unsigned char* check_header(const loaded& m, const char* name, std::uint32_t width_mm) {
     const unsigned char* h = m.header;
-    expect_u32("header version", h, 0, 610);
-    expect_text("header name", static_cast<const char*>(ptr(h, 4)), name);
-    const void* list = ptr(h, 8);
+    expect_u32("header version", h, offsetof(GAUGEHDR, gauge_header_version), 610);
+    expect_text("header name", static_cast<const char*>(ptr(h, offsetof(GAUGEHDR, gauge_name))),
+                name);
+    const void* list = ptr(h, offsetof(GAUGEHDR, elements_list));
     expect("header element list", inside(m.module, list));
     std::set<const void*> routines;
-    for (std::size_t at = QUERY; at <= KILL; at += 4) {
+    for (std::size_t at = QUERY; at <= KILL; at += WORD_SIZE) {
         expect("header routine @" + std::to_string(at), inside(m.module, ptr(h, at)));
         routines.insert(ptr(h, at));
     }
     expect("seven distinct routines", routines.size() == 7);
-    expect_u32("header reserved", h, 40, 0);
-    expect_u32("header width mm", h, 44, width_mm);
-    expect_zero("header after the width", h, 48, 108);
-    expect("element list end", ptr(list, 4) == nullptr);
+    expect_u32("header reserved", h, offsetof(GAUGEHDR, reserved1), 0);
+    expect_u32("header width mm", h, offsetof(GAUGEHDR, size_x_mm), width_mm);
+    expect_zero("header after the width", h, offsetof(GAUGEHDR, size_y_mm), sizeof(GAUGEHDR));
+    expect("element list end", ptr(list, WORD_SIZE) == nullptr);
     return static_cast<const unsigned char*>(ptr(list, 0));
 }
 
@@ -123,30 +145,33 @@ struct element_header {
 void check_element(const std::string& what, const loaded& m, const unsigned char* e,
                    const element_header& want) {
     expect(what + " in the module", inside(m.module, e));
-    expect_u32(what + " type", e, 0, want.type);
-    expect_u32(what + " resource id", e, 4, want.resource);
-    expect_s32(what + " x", e, 8, want.x);
-    expect_s32(what + " y", e, 12, want.y);
-    expect_zero(what + " previous position", e, 16, 24);
-    expect_s32(what + " offset x", e, 24, want.offset_x);
-    expect_s32(what + " offset y", e, 28, want.offset_y);
-    expect_ptr(what + " gauge header", e, 32, m.header);
-    expect_u32(what + " previous element", e, 36, 0);
-    expect_ptr(what + " next elements", e, 40, want.next_list);
-    expect_ptr(what + " failure records", e, 44, want.failures);
-    expect_u32(what + " image flags", e, 48, want.image_flags);
-    expect_u32(what + " special instrumentation", e, 52, 0);
-    expect_u32(what + " reserved", e, 56, 0);
+    expect_u32(what + " type", e, offsetof(ELEMENT_HEADER, element_type), want.type);
+    expect_u32(what + " resource id", e, offsetof(ELEMENT_HEADER, resource_id), want.resource);
+    expect_s32(what + " x", e, POSITION + offsetof(PIXPOINT, x), want.x);
+    expect_s32(what + " y", e, POSITION + offsetof(PIXPOINT, y), want.y);
+    expect_zero(what + " previous position", e, offsetof(ELEMENT_HEADER, previous_position),
+                OFFSET);
+    expect_s32(what + " offset x", e, OFFSET + offsetof(PIXPOINT, x), want.offset_x);
+    expect_s32(what + " offset y", e, OFFSET + offsetof(PIXPOINT, y), want.offset_y);
+    expect_ptr(what + " gauge header", e, offsetof(ELEMENT_HEADER, gauge_header), m.header);
+    expect_u32(what + " previous element", e, offsetof(ELEMENT_HEADER, previous_element), 0);
+    expect_ptr(what + " next elements", e, NEXT_LIST, want.next_list);
+    expect_ptr(what + " failure records", e, offsetof(ELEMENT_HEADER, failure_systems),
+               want.failures);
+    expect_u32(what + " image flags", e, offsetof(ELEMENT_HEADER, image_flags), want.image_flags);
+    expect_u32(what + " special instrumentation", e,
+               offsetof(ELEMENT_HEADER, aircraft_special_instrumentation), 0);
+    expect_u32(what + " reserved", e, offsetof(ELEMENT_HEADER, reserved), 0);
 }
 
 // The child list of an element: one element, then null.
 const unsigned char* only_child(const std::string& what, const unsigned char* e) {
-    const void* list = ptr(e, 40);
+    const void* list = ptr(e, NEXT_LIST);
     if (list == nullptr) {
         fail(what + " has no next-element list");
         return nullptr;
     }
-    expect(what + " next-element list end", ptr(list, 4) == nullptr);
+    expect(what + " next-element list end", ptr(list, WORD_SIZE) == nullptr);
     return static_cast<const unsigned char*>(ptr(list, 0));
 }
 
@@ -165,25 +190,26 @@ std::vector<mouse_function> check_mouse_list(const loaded& m, const void* list,
         return functions;
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto* r = static_cast<const unsigned char*>(list) + 44 * i;
+        const auto* r = static_cast<const unsigned char*>(list) + sizeof(MOUSERECT) * i;
         const mouse_row& w = rows[i];
         const std::string what = numbered("mouse row ", i + 1);
-        expect_u32(what + " type", r, 0, w.type);
-        expect_s32(what + " box x", r, 4, w.x);
-        expect_s32(what + " box y", r, 8, w.y);
-        expect_s32(what + " box w", r, 12, w.w);
-        expect_s32(what + " box h", r, 16, w.h);
-        expect_s32(what + " cursor", r, 20, w.cursor);
-        expect_u32(what + " help id", r, 24, w.help_id);
-        expect_u32(what + " mouse flags", r, 28, w.flags);
-        expect_u32(what + " event id", r, 32, w.event_id);
+        expect_u32(what + " type", r, offsetof(MOUSERECT, rect_type), w.type);
+        expect_s32(what + " box x", r, BOX + offsetof(PIXBOX, x), w.x);
+        expect_s32(what + " box y", r, BOX + offsetof(PIXBOX, y), w.y);
+        expect_s32(what + " box w", r, BOX + offsetof(PIXBOX, w), w.w);
+        expect_s32(what + " box h", r, BOX + offsetof(PIXBOX, h), w.h);
+        expect_s32(what + " cursor", r, offsetof(MOUSERECT, cursor), w.cursor);
+        expect_u32(what + " help id", r, offsetof(MOUSERECT, help_id), w.help_id);
+        expect_u32(what + " mouse flags", r, offsetof(MOUSERECT, mouse_flags), w.flags);
+        expect_u32(what + " event id", r, offsetof(MOUSERECT, event_id), w.event_id);
         if (w.function) {
-            expect(what + " function", inside(m.module, ptr(r, 36)));
-            functions.push_back(routine<mouse_function>(r, 36));
+            expect(what + " function",
+                   inside(m.module, ptr(r, offsetof(MOUSERECT, mouse_function))));
+            functions.push_back(routine<mouse_function>(r, offsetof(MOUSERECT, mouse_function)));
         } else {
-            expect_u32(what + " function", r, 36, 0);
+            expect_u32(what + " function", r, offsetof(MOUSERECT, mouse_function), 0);
         }
-        expect_u32(what + " function data", r, 40, 0);
+        expect_u32(what + " function data", r, offsetof(MOUSERECT, api_data), 0);
     }
     return functions;
 }
@@ -197,68 +223,62 @@ void check_bitmap(const loaded& m, unsigned id, std::int32_t width, std::int32_t
         return;
     }
     const void* info = LockResource(LoadResource(m.module, found));
-    expect_u32(what + " header size", info, 0, 40);
-    expect_s32(what + " width", info, 4, width);
-    expect_s32(what + " height", info, 8, height);
-    expect_u32(what + " bits per pixel", info, 12, 8 << 16 | 1);
-    const std::uint32_t colours = u32(info, 32);
+    expect_u32(what + " header size", info, offsetof(BITMAPINFOHEADER, biSize),
+               sizeof(BITMAPINFOHEADER));
+    expect_s32(what + " width", info, offsetof(BITMAPINFOHEADER, biWidth), width);
+    expect_s32(what + " height", info, offsetof(BITMAPINFOHEADER, biHeight), height);
+    expect_u32(what + " bits per pixel", info, offsetof(BITMAPINFOHEADER, biPlanes), 8 << 16 | 1);
+    const std::uint32_t colours = u32(info, offsetof(BITMAPINFOHEADER, biClrUsed));
     expect(what + " palette", colours >= 1 && colours <= 256);
 }
 
-struct expected_call {
-    const char* service;
-    const void* first;
-    const void* second;
-    std::uintptr_t third;
-};
-
-void expect_calls(const std::string& what, const std::vector<expected_call>& want) {
-    const auto& got = fake_panels::log;
-    bool same = got.size() == want.size();
-    for (std::size_t i = 0; same && i < got.size(); ++i)
-        same = got[i].service == want[i].service && got[i].first == want[i].first &&
-               got[i].second == want[i].second && got[i].third == want[i].third;
-    if (same) return;
+// The calls logged since the last check, then a fresh log.
+void expect_calls(const std::string& what, const std::vector<std::string>& want) {
+    const std::vector<std::string> got = services::lines();
+    services::service_log.clear();
+    if (got == want) return;
     std::string text = what + ": calls were";
-    for (const auto& c : got) {
-        char line[160];
-        std::snprintf(line, sizeof line, "\n    %s(%p, %p, %#lx)", c.service.c_str(), c.first,
-                      c.second, static_cast<unsigned long>(c.third));
-        text += line;
-    }
+    for (const auto& line : got)
+        text += "\n    " + line;
     fail(text);
-    fake_panels::log.clear();
 }
 
 // The 32 bytes of a module variable record as the module stores it: the id
 // and zeros.
 void check_var_record(std::uint32_t id) {
-    auto it = fake_panels::first_seen_vars.find(id);
-    if (it == fake_panels::first_seen_vars.end()) {
+    auto it = services::first_seen_vars.find(id);
+    if (it == services::first_seen_vars.end()) {
         fail("variable " + std::to_string(id) + " never looked up");
         return;
     }
-    expect_u32("variable record id", it->second.data(), 0, id);
-    expect_zero("variable " + std::to_string(id) + " record after the id", it->second.data(), 4,
-                32);
+    expect_u32("variable record id", it->second.data(), offsetof(MODULE_VAR, id), id);
+    expect_zero("variable " + std::to_string(id) + " record after the id", it->second.data(),
+                offsetof(MODULE_VAR, id) + sizeof(ID32), sizeof(MODULE_VAR));
 }
 
-void* size_of_installed_image() {
-    return fake_panels::installed_image + 12;
-}
+// The table the module's ImportTable points to while the test runs.
+PANELS our_services{};
 
 // Our services table into the module's ImportTable, then its install routine:
 // element list, mouse list with the installed image's size, register. The
-// mouse list it handed over, for checking.
-const void* install_through_our_services(loaded& m, const unsigned char* background) {
-    void* table = fake_panels::build();
-    std::memcpy(m.import_table + 4, &table, 4);
+// mouse list it handed over, by the name "mouse_list" in the log from then on.
+const void* install_through_our_services(loaded& m, const unsigned char* background,
+                                         PIXPOINT installed_size) {
+    our_services = services::table(installed_size);
+    services::record_names = {
+        {background, "background"}, {m.header, "header"}, {m.module, "module"}};
+    void* table = &our_services;
+    std::memcpy(m.import_table + IMPORT_POINTER, &table, WORD_SIZE);
     routine<install_routine>(m.header, INSTALL)(m.module);
-    const void* mouse_list = fake_panels::log.size() > 1 ? fake_panels::log[1].first : nullptr;
-    expect_calls("install", {{"element_list_install", background, m.module, 0},
-                             {"mouse_list_install", mouse_list, m.header,
-                              reinterpret_cast<std::uintptr_t>(size_of_installed_image())},
-                             {"mouse_list_register", mouse_list, m.header, 0}});
+    const auto& log = services::service_log;
+    const void* mouse_list = log.size() > 1 ? log[1].record : nullptr;
+    const std::string size =
+        std::to_string(installed_size.x) + "x" + std::to_string(installed_size.y);
+    expect_calls("install", {"element_list_install background module",
+                             "mouse_list_install " + services::name_of(mouse_list) +
+                                 " header installed_image " + size,
+                             "mouse_list_register " + services::name_of(mouse_list) + " header"});
+    if (mouse_list != nullptr) services::record_names[mouse_list] = "mouse_list";
     return mouse_list;
 }
 
@@ -271,29 +291,38 @@ int check_flaps(const char* path) {
     const unsigned char* background = check_header(m, "KVB Flaps", 50);
     const unsigned char* knob = only_child("flaps_background", background);
     // The child list itself: one of the module's own records (its entries just above).
-    expect("flaps_background child list in the module", inside(m.module, ptr(background, 40)));
+    expect("flaps_background child list in the module",
+           inside(m.module, ptr(background, NEXT_LIST)));
     check_element("flaps_background", m, background,
-                  {0, 4096, 0, 0, 0, 0, ptr(background, 40), nullptr, 0x1});
-    expect_zero("flaps_background after the header", background, 60, 88);
+                  {0, 4096, 0, 0, 0, 0, ptr(background, NEXT_LIST), nullptr, 0x1});
+    expect_zero("flaps_background after the header", background, sizeof(ELEMENT_HEADER),
+                sizeof(ELEMENT_STATIC_IMAGE));
     check_element("flaps_knob", m, knob, {5, 8192, 0, 3, 0, 0, nullptr, nullptr, 0x3});
     // Two axis groups: variable record (none), callback, minimum, maximum, a zero word.
-    const void* knob_cb = ptr(knob, 96);
+    const void* knob_cb = ptr(knob, KNOB_X + offsetof(MOVING_AXIS, update_cb));
     expect("flap_knob_cb in the module", inside(m.module, knob_cb));
-    expect_zero("knob x variable", knob, 60, 96);
-    expect_zero("knob x after the callback", knob, 100, 104);
-    expect_f64("knob x minimum", knob, 104, 0.0);
-    expect_f64("knob x maximum", knob, 112, 0.0);
-    expect_zero("knob x end and y variable", knob, 120, 160);
-    expect_ptr("knob y callback", knob, 160, knob_cb);
-    expect_zero("knob y after the callback", knob, 164, 168);
-    expect_f64("knob y minimum", knob, 168, 0.0);
-    expect_f64("knob y maximum", knob, 176, 50.0);
-    expect_zero("knob after the y maximum", knob, 184, 264);
+    expect_zero("knob x variable", knob, sizeof(ELEMENT_HEADER),
+                KNOB_X + offsetof(MOVING_AXIS, update_cb));
+    expect_zero("knob x after the callback", knob,
+                KNOB_X + offsetof(MOVING_AXIS, update_cb) + WORD_SIZE,
+                KNOB_X + offsetof(MOVING_AXIS, min));
+    expect_f64("knob x minimum", knob, KNOB_X + offsetof(MOVING_AXIS, min), 0.0);
+    expect_f64("knob x maximum", knob, KNOB_X + offsetof(MOVING_AXIS, max), 0.0);
+    expect_zero("knob x end and y variable", knob, KNOB_X + offsetof(MOVING_AXIS, reserved),
+                KNOB_Y + offsetof(MOVING_AXIS, update_cb));
+    expect_ptr("knob y callback", knob, KNOB_Y + offsetof(MOVING_AXIS, update_cb), knob_cb);
+    expect_zero("knob y after the callback", knob,
+                KNOB_Y + offsetof(MOVING_AXIS, update_cb) + WORD_SIZE,
+                KNOB_Y + offsetof(MOVING_AXIS, min));
+    expect_f64("knob y minimum", knob, KNOB_Y + offsetof(MOVING_AXIS, min), 0.0);
+    expect_f64("knob y maximum", knob, KNOB_Y + offsetof(MOVING_AXIS, max), 50.0);
+    expect_zero("knob after the y maximum", knob, KNOB_Y + offsetof(MOVING_AXIS, reserved),
+                sizeof(ELEMENT_MOVING_IMAGE));
     for (auto [id, w, h] : {std::tuple{4096u, 180, 244}, {8192u, 87, 70}, {8195u, 180, 244}})
         check_bitmap(m, id, w, h);
 
     // The routines, through our services table.
-    const void* mouse_list = install_through_our_services(m, background);
+    const void* mouse_list = install_through_our_services(m, background, {180, 244});
     const auto areas = check_mouse_list(m, mouse_list,
                                         {{1, 0, 0, 0, 0, -1, 0, 0, 0, false},
                                          {2, 0, 0, 178, 32, 5, 0, 0x20000000, 0, true},
@@ -303,77 +332,71 @@ int check_flaps(const char* path) {
                                          {3, 0, 0, 0, 0, -1, 0, 0, 0, false},
                                          {0, 0, 0, 0, 0, -1, 0, 0, 0, false}});
 
-    fake_panels::log.clear();
     void* answer = routine<query_routine>(m.header, QUERY)();
-    expect("query returns the service's result", answer == fake_panels::query_answer);
+    expect("query returns the service's result", answer == &services::query_answer);
     routine<void_routine>(m.header, INITIALIZE)();
     routine<generate_routine>(m.header, GENERATE)(7);
     routine<void_routine>(m.header, DRAW)();
     expect_calls("query, initialize, generate, draw",
-                 {{"element_list_query", background, nullptr, 0},
-                  {"element_list_initialize", background, nullptr, 0},
-                  {"element_list_generate", background, nullptr, 7},
-                  {"element_list_plot", background, nullptr, 0}});
+                 {"element_list_query background", "element_list_initialize background",
+                  "element_list_generate background 7", "element_list_plot background"});
 
     // From load with the handle at 0: the first update sets the target, the
     // knob then travels to 3.
-    const auto knob_value = routine<value_callback>(knob, 96);
-    const void* limit_var = nullptr;
-    const void* handle_var = nullptr;
+    const auto knob_value =
+        routine<value_callback>(knob, KNOB_X + offsetof(MOVING_AXIS, update_cb));
+    // The two variable records as the log names them: the first update's.
+    std::string limit_var, handle_var;
     const double knob_after[] = {0, 1, 2, 3, 3};
     for (double want : knob_after) {
-        fake_panels::log.clear();
         routine<void_routine>(m.header, UPDATE)();
-        if (limit_var == nullptr && fake_panels::log.size() > 1) {
-            limit_var = fake_panels::log[0].first;
-            handle_var = fake_panels::log[1].first;
+        const auto& log = services::service_log;
+        if (limit_var.empty() && log.size() > 1) {
             expect("module variables in the module",
-                   inside(m.module, limit_var) && inside(m.module, handle_var));
+                   inside(m.module, log[0].record) && inside(m.module, log[1].record));
+            limit_var = services::name_of(log[0].record);
+            handle_var = services::name_of(log[1].record);
         }
-        expect_calls("update", {{"lookup_var", limit_var, nullptr, 60},
-                                {"lookup_var", handle_var, nullptr, 328},
-                                {"element_list_update", background, nullptr, 0}});
+        expect_calls("update",
+                     {"lookup_var " + limit_var + " 60", "lookup_var " + handle_var + " 328",
+                      "element_list_update background"});
         if (knob_value(nullptr) != want)
             fail("knob after update: " + std::to_string(knob_value(nullptr)) + ", want " +
                  std::to_string(want));
         expect("the y axis callback is the same",
-               routine<value_callback>(knob, 160)(nullptr) == want);
+               routine<value_callback>(knob, KNOB_Y + offsetof(MOVING_AXIS, update_cb))(nullptr) ==
+                   want);
     }
     check_var_record(60);
     check_var_record(328);
 
     // The hold: the limit at exactly 1.0 with the handle above 10922 brings
     // a knob above 36 down two units and sends the third setting's event.
-    fake_panels::sim_values[328] = 16383.0;
+    services::sim_values[328] = 16383.0;
     for (int i = 0; i < 46; ++i)
         routine<void_routine>(m.header, UPDATE)();
     expect("knob at 48", knob_value(nullptr) == 48.0);
-    fake_panels::sim_values[60] = 1.0;
-    fake_panels::log.clear();
+    services::sim_values[60] = 1.0;
+    services::service_log.clear();
     routine<void_routine>(m.header, UPDATE)();
     expect("held knob at 47", knob_value(nullptr) == 47.0);
-    expect_calls(
-        "held update",
-        {{"lookup_var", limit_var, nullptr, 60},
-         {"lookup_var", handle_var, nullptr, 328},
-         {"trigger_key_event", reinterpret_cast<const void*>(std::uintptr_t{0x1003F}), nullptr, 0},
-         {"element_list_update", background, nullptr, 0}});
+    expect_calls("held update",
+                 {"lookup_var " + limit_var + " 60", "lookup_var " + handle_var + " 328",
+                  "trigger_key_event " + std::to_string(0x1003F) + " 0",
+                  "element_list_update background"});
 
     // Each click area sends its event with 0 and returns 0.
     const std::uint32_t events[] = {0x1003B, 0x1003D, 0x1003F, 0x10043};
     for (std::size_t i = 0; i < areas.size() && i < 4; ++i) {
-        fake_panels::log.clear();
         std::int32_t point[2] = {10, 10};
         expect("mouse function result", areas[i](point, 0x20000000) == FALSE);
         expect_calls(numbered("click area ", i + 1),
-                     {{"trigger_key_event",
-                       reinterpret_cast<const void*>(std::uintptr_t{events[i]}), nullptr, 0}});
+                     {"trigger_key_event " + std::to_string(events[i]) + " 0"});
     }
 
-    fake_panels::log.clear();
     routine<void_routine>(m.header, KILL)();
-    expect_calls("kill", {{"element_list_kill", background, nullptr, 0},
-                          {"mouse_list_unregister", mouse_list, m.header, 0}});
+    expect_calls("kill",
+                 {"element_list_kill background", "mouse_list_unregister mouse_list header"});
     return check::exit_code();
 }
 
@@ -405,11 +428,12 @@ void check_version(const char* path) {
         fail("no fixed version");
         return;
     }
-    expect_u32("fixed signature", fixed, 0, 0xFEEF04BD);
-    expect_u32("file version high", fixed, 8, 0x00010000);
-    expect_u32("file version low", fixed, 12, 0);
-    expect_u32("product version high", fixed, 16, 0x00010000);
-    expect_u32("product version low", fixed, 20, 0);
+    expect_u32("fixed signature", fixed, offsetof(VS_FIXEDFILEINFO, dwSignature), 0xFEEF04BD);
+    expect_u32("file version high", fixed, offsetof(VS_FIXEDFILEINFO, dwFileVersionMS), 0x00010000);
+    expect_u32("file version low", fixed, offsetof(VS_FIXEDFILEINFO, dwFileVersionLS), 0);
+    expect_u32("product version high", fixed, offsetof(VS_FIXEDFILEINFO, dwProductVersionMS),
+               0x00010000);
+    expect_u32("product version low", fixed, offsetof(VS_FIXEDFILEINFO, dwProductVersionLS), 0);
 
     struct {
         WORD language, code_page;
@@ -441,32 +465,40 @@ int check_hydraulic(const char* path) {
     const unsigned char* background = check_header(m, "ZHQ Hydraulic Pressure", 100);
     const unsigned char* needle = only_child("hydraulic_background", background);
     // The child list itself: one of the module's own records (its entries just above).
-    expect("hydraulic_background child list in the module", inside(m.module, ptr(background, 40)));
-    const void* failures_list = ptr(background, 44);
+    expect("hydraulic_background child list in the module",
+           inside(m.module, ptr(background, NEXT_LIST)));
+    const void* failures_list = ptr(background, offsetof(ELEMENT_HEADER, failure_systems));
     expect("hydraulic_failures in the module", inside(m.module, failures_list));
-    expect_u32("failure key", failures_list, 0, 1);
-    expect_u32("failure action", failures_list, 4, 2);
-    expect_zero("failure end pair", failures_list, 8, 16);
+    expect_u32("failure key", failures_list, offsetof(FAILURE_RECORD, key), 1);
+    expect_u32("failure action", failures_list, offsetof(FAILURE_RECORD, action), 2);
+    expect_zero("failure end pair", failures_list, sizeof(FAILURE_RECORD),
+                2 * sizeof(FAILURE_RECORD));
     check_element("hydraulic_background", m, background,
-                  {0, 4096, 0, 0, 0, 0, ptr(background, 40), failures_list, 0x4001});
-    expect_zero("hydraulic_background after the header", background, 60, 88);
+                  {0, 4096, 0, 0, 0, 0, ptr(background, NEXT_LIST), failures_list, 0x4001});
+    expect_zero("hydraulic_background after the header", background, sizeof(ELEMENT_HEADER),
+                sizeof(ELEMENT_STATIC_IMAGE));
     check_element("hydraulic_needle", m, needle,
                   {1, 8192, 151, 151, 6, 8, nullptr, failures_list, 0x4003});
 
     // The needle's part: source variable 150, callback, three zeros, 111
     // and 9, the nonlinearity table and its count, speed 6.
-    expect_zero("needle before its variable", needle, 60, 64);
-    expect_u32("needle variable id", needle, 64, 150);
-    expect_zero("needle variable after the id", needle, 68, 96);
-    expect("hydraulic_needle_cb in the module", inside(m.module, ptr(needle, 96)));
-    expect_zero("needle three zero words", needle, 100, 112);
-    expect_u32("needle word 111", needle, 112, 111);
-    expect_u32("needle word 9", needle, 116, 9);
-    const void* table = ptr(needle, 120);
+    expect_zero("needle before its variable", needle, sizeof(ELEMENT_HEADER), NEEDLE_VAR);
+    expect_u32("needle variable id", needle, NEEDLE_VAR + offsetof(MODULE_VAR, id), 150);
+    expect_zero("needle variable after the id", needle,
+                NEEDLE_VAR + offsetof(MODULE_VAR, id) + sizeof(ID32),
+                offsetof(ELEMENT_NEEDLE, update_cb));
+    expect("hydraulic_needle_cb in the module",
+           inside(m.module, ptr(needle, offsetof(ELEMENT_NEEDLE, update_cb))));
+    expect_zero("needle three zero words", needle, offsetof(ELEMENT_NEEDLE, reserved_words),
+                offsetof(ELEMENT_NEEDLE, radius_x));
+    expect_u32("needle word 111", needle, offsetof(ELEMENT_NEEDLE, radius_x), 111);
+    expect_u32("needle word 9", needle, offsetof(ELEMENT_NEEDLE, radius_y), 9);
+    const void* table = ptr(needle, offsetof(ELEMENT_NEEDLE, nonlinearity));
     expect("hydraulic_nonlinearity in the module", inside(m.module, table));
-    expect_u32("nonlinearity count", needle, 124, 6);
-    expect_u32("needle speed", needle, 128, 6);
-    expect_zero("needle after the speed", needle, 132, 176);
+    expect_u32("nonlinearity count", needle, offsetof(ELEMENT_NEEDLE, nonlinearity_count), 6);
+    expect_u32("needle speed", needle, offsetof(ELEMENT_NEEDLE, max_degrees_per_tick), 6);
+    expect_zero("needle after the speed", needle,
+                offsetof(ELEMENT_NEEDLE, max_degrees_per_tick) + WORD_SIZE, sizeof(ELEMENT_NEEDLE));
     const struct {
         std::int32_t x, y;
         double value;
@@ -474,53 +506,55 @@ int check_hydraulic(const char* path) {
                   {193, 41, 12288.0}, {250, 88, 16384.0}, {269, 150, 20480.0}};
     for (std::size_t i = 0; i < 6; ++i) {
         const std::string what = numbered("nonlinearity ", i + 1);
-        expect_s32(what + " x", table, 24 * i, points[i].x);
-        expect_s32(what + " y", table, 24 * i + 4, points[i].y);
-        expect_f64(what + " value", table, 24 * i + 8, points[i].value);
-        expect_f64(what + " degrees", table, 24 * i + 16, 0.0);
+        expect_s32(what + " x", table,
+                   sizeof(NONLINEARITY) * i + offsetof(NONLINEARITY, pt) + offsetof(PIXPOINT, x),
+                   points[i].x);
+        expect_s32(what + " y", table,
+                   sizeof(NONLINEARITY) * i + offsetof(NONLINEARITY, pt) + offsetof(PIXPOINT, y),
+                   points[i].y);
+        expect_f64(what + " value", table, sizeof(NONLINEARITY) * i + offsetof(NONLINEARITY, value),
+                   points[i].value);
+        expect_f64(what + " degrees", table,
+                   sizeof(NONLINEARITY) * i + offsetof(NONLINEARITY, degrees), 0.0);
     }
     check_bitmap(m, 4096, 302, 302);
     check_bitmap(m, 8192, 112, 17);
     check_version(path);
 
     // The needle callback limits the record's value and writes it back.
-    const auto needle_cb = routine<value_callback>(needle, 96);
+    const auto needle_cb = routine<value_callback>(needle, offsetof(ELEMENT_NEEDLE, update_cb));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         double value, shown;
     } values[] = {{0.0, 0.0},  {20480.0, 20480.0}, {30000.0, 20480.0},
                   {-5.0, 0.0}, {nan, 0.0},         {8192.5, 8192.5}};
     for (const auto& v : values) {
-        unsigned char var[32] = {150};
-        std::memcpy(var + 16, &v.value, 8);
+        unsigned char var[sizeof(MODULE_VAR)] = {150};
+        std::memcpy(var + offsetof(MODULE_VAR, value), &v.value, sizeof v.value);
         const double shown = needle_cb(var);
-        if (shown != v.shown || f64(var, 16) != v.shown)
+        if (shown != v.shown || f64(var, offsetof(MODULE_VAR, value)) != v.shown)
             fail("needle callback on " + std::to_string(v.value) + ": " + std::to_string(shown) +
-                 ", record " + std::to_string(f64(var, 16)));
+                 ", record " + std::to_string(f64(var, offsetof(MODULE_VAR, value))));
     }
 
-    const void* mouse_list = install_through_our_services(m, background);
+    const void* mouse_list = install_through_our_services(m, background, {302, 302});
     check_mouse_list(m, mouse_list,
                      {{1, 0, 0, 0, 0, -1, 0xA41B, 0, 0, false},
                       {3, 0, 0, 0, 0, -1, 0, 0, 0, false},
                       {0, 0, 0, 0, 0, -1, 0, 0, 0, false}});
 
-    fake_panels::log.clear();
     expect("query returns the service's result",
-           routine<query_routine>(m.header, QUERY)() == fake_panels::query_answer);
+           routine<query_routine>(m.header, QUERY)() == &services::query_answer);
     routine<void_routine>(m.header, INITIALIZE)();
     routine<void_routine>(m.header, UPDATE)();
     routine<generate_routine>(m.header, GENERATE)(2);
     routine<void_routine>(m.header, DRAW)();
     routine<void_routine>(m.header, KILL)();
     expect_calls("query, initialize, update, generate, draw, kill",
-                 {{"element_list_query", background, nullptr, 0},
-                  {"element_list_initialize", background, nullptr, 0},
-                  {"element_list_update", background, nullptr, 0},
-                  {"element_list_generate", background, nullptr, 2},
-                  {"element_list_plot", background, nullptr, 0},
-                  {"mouse_list_unregister", mouse_list, m.header, 0},
-                  {"element_list_kill", background, nullptr, 0}});
+                 {"element_list_query background", "element_list_initialize background",
+                  "element_list_update background", "element_list_generate background 2",
+                  "element_list_plot background", "mouse_list_unregister mouse_list header",
+                  "element_list_kill background"});
     return check::exit_code();
 }
 
