@@ -4,6 +4,7 @@
 #include "flap_routines.h"
 #include "flap_state.h"
 #include "logging_services.h"
+#include "routine_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -216,11 +217,7 @@ TEST_F(Flaps, HandleValuesOutsideTheIntegersAreSafe) {
 }
 
 TEST_F(Flaps, RoutinesForwardToTheirServicesInOrder) {
-    const struct {
-        const char* routine;
-        void (*run)();
-        std::vector<std::string> calls;
-    } cases[] = {
+    expect_routine_calls({
         {"query",
          [] { EXPECT_EQ(flaps_query(), &query_answer); },
          {"element_list_query background"}},
@@ -235,13 +232,7 @@ TEST_F(Flaps, RoutinesForwardToTheirServicesInOrder) {
         {"kill",
          [] { flaps_kill(); },
          {"element_list_kill background", "mouse_list_unregister mouse_list header"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.routine);
-        service_log.clear();
-        c.run();
-        EXPECT_EQ(lines(), c.calls);
-    }
+    });
     // Kill and a later install keep the knob's values.
     EXPECT_EQ(flap_knob_pos, 0u);
     EXPECT_EQ(flap_target, 0u);

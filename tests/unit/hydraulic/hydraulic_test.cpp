@@ -3,6 +3,7 @@
 #include "hydraulic_records.h"
 #include "hydraulic_routines.h"
 #include "logging_services.h"
+#include "routine_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +71,7 @@ protected:
 // Kill unregisters the mouse list before it kills the elements; update looks
 // nothing up itself.
 TEST_F(HydraulicRoutines, ForwardToTheirServicesInOrder) {
-    const struct {
-        const char* routine;
-        void (*run)();
-        std::vector<std::string> calls;
-    } cases[] = {
+    expect_routine_calls({
         {"query",
          [] { EXPECT_EQ(hydraulic_query(), &query_answer); },
          {"element_list_query background"}},
@@ -90,13 +87,7 @@ TEST_F(HydraulicRoutines, ForwardToTheirServicesInOrder) {
         {"kill",
          [] { hydraulic_kill(); },
          {"mouse_list_unregister mouse_list header", "element_list_kill background"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.routine);
-        service_log.clear();
-        c.run();
-        EXPECT_EQ(lines(), c.calls);
-    }
+    });
 }
 
 TEST_F(HydraulicRoutines, InstallWithoutAnInstalledImageGivesAZeroSize) {
