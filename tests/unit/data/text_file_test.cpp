@@ -1,6 +1,7 @@
 // Data files as the module reads them: the path below the simulator root, the
 // C runtime's text mode, and the line pieces of at most 1498 characters.
 #include "data/data_file.h"
+#include "every_line_length.h"
 #include "sim_root.h"
 
 #include <string>
@@ -73,18 +74,8 @@ TEST_F(TextFile, CarriageReturnLineFeedSplitAcrossReadsIsOneLineFeed) {
 }
 
 TEST_F(TextFile, LargeFileReadsAsTheSameLinesInEveryBlock) {
-    // Lines of every length from 1 to 1600 with CR LF, so that line ends fall
-    // on every block boundary of the reads below the line reader.
-    std::string bytes;
-    lines expected;
-    for (std::size_t length = 1; length <= 1600; ++length) {
-        const std::string body(length, static_cast<char>('a' + length % 26));
-        bytes += body + "\r\n";
-        const std::string line = body + "\n";
-        for (std::size_t at = 0; at < line.size(); at += PIECE)
-            expected.push_back(line.substr(at, PIECE));
-    }
-    EXPECT_EQ(lines_of(bytes), expected);
+    const text_mode_file file = every_line_length(PIECE);
+    EXPECT_EQ(lines_of(file.bytes), file.lines);
 }
 
 TEST_F(TextFile, CarriageReturnLineFeedAndCtrlZOnTheBoundaryOfTheReadBlocks) {

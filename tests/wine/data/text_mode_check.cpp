@@ -8,6 +8,7 @@
 // standard output.
 #include "data/data_file.h"
 #include "check.h"
+#include "every_line_length.h"
 #include "data/readers.h"
 
 #include <cstdio>
@@ -117,16 +118,8 @@ void check_line_pieces() {
     check_lines(LONG + LONG + "yz", {LONG, LONG, "yz"});
 
     // CR LF on every boundary of the runtime's buffers.
-    std::string bytes;
-    std::vector<std::string> expected;
-    for (std::size_t length = 1; length <= 1600; ++length) {
-        const std::string body(length, static_cast<char>('a' + length % 26));
-        bytes += body + "\r\n";
-        const std::string line = body + "\n";
-        for (std::size_t at = 0; at < line.size(); at += PIECE)
-            expected.push_back(line.substr(at, PIECE));
-    }
-    check_lines(bytes, expected);
+    const text_mode_file file = every_line_length(PIECE);
+    check_lines(file.bytes, file.lines);
 
     // Random files of line feeds, CRs, Ctrl-Z, zero bytes and letters, with
     // lines around the piece length.
