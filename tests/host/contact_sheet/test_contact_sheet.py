@@ -4,8 +4,6 @@ captions, byte-identical output, and refusal of damaged input.
 
     test_contact_sheet.py PATH_TO_CONTACT_SHEET
 """
-import importlib.machinery
-import importlib.util
 import os
 import re
 import struct
@@ -17,10 +15,10 @@ import zlib
 
 TOOL = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(__file__), "..", "..", "..", "tools", "contact-sheet")
-loader = importlib.machinery.SourceFileLoader("contact_sheet", TOOL)
-loader_spec = importlib.util.spec_from_loader("contact_sheet", loader)
-cs = importlib.util.module_from_spec(loader_spec)
-loader.exec_module(cs)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))
+import contact_sheet_tool  # noqa: E402
+
+cs = contact_sheet_tool.load(TOOL)
 
 
 def chunk(kind, body):

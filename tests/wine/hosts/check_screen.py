@@ -5,14 +5,13 @@ host did not take up shows the blank (black) bitmap there instead.
 
     check_screen.py CONTACT_SHEET_TOOL PICTURE...
 """
-import importlib.machinery
-import importlib.util
+import os
 import sys
 
-loader = importlib.machinery.SourceFileLoader("contact_sheet", sys.argv[1])
-spec = importlib.util.spec_from_loader("contact_sheet", loader)
-sheet = importlib.util.module_from_spec(spec)
-loader.exec_module(sheet)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))
+import contact_sheet_tool  # noqa: E402
+
+sheet = contact_sheet_tool.load(sys.argv[1])
 
 SCREEN = (10, 10, 288, 119)  # v2_screen's place and size in the bezel
 HEADER_ROWS = 20             # the header line, "APT:", at the top

@@ -11,12 +11,11 @@ rm -rf out/demo
 failed=0
 "$check_trace" --merge-stderr --contains "$here/demo.contains" \
   "$repo/tools/demo" --no-build sessions/demo.session || failed=1
-python3 - "$repo/tools/contact-sheet" out/demo <<'PY' || failed=1
-import glob, importlib.machinery, importlib.util, os, sys
-loader = importlib.machinery.SourceFileLoader("contact_sheet", sys.argv[1])
-loader_spec = importlib.util.spec_from_loader("contact_sheet", loader)
-cs = importlib.util.module_from_spec(loader_spec)
-loader.exec_module(cs)
+python3 - "$repo/tools/contact-sheet" out/demo "$repo/tests/common" <<'PY' || failed=1
+import glob, os, sys
+sys.path.insert(0, sys.argv[3])
+import contact_sheet_tool
+cs = contact_sheet_tool.load(sys.argv[1])
 steps = sorted(glob.glob(os.path.join(sys.argv[2], "[0-9]*.png")))
 width, height, _ = cs.read_png(os.path.join(sys.argv[2], "contact-sheet.png"))
 sizes = [cs.read_png(p)[:2] for p in steps]

@@ -11,16 +11,14 @@ from the modules' records:
 
     check_pictures.py CONTACT_SHEET_TOOL FOLDER
 """
-import importlib.machinery
-import importlib.util
 import math
 import os
 import sys
 
-loader = importlib.machinery.SourceFileLoader("contact_sheet", sys.argv[1])
-loader_spec = importlib.util.spec_from_loader("contact_sheet", loader)
-sheet = importlib.util.module_from_spec(loader_spec)
-loader.exec_module(sheet)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))
+import contact_sheet_tool  # noqa: E402
+
+sheet = contact_sheet_tool.load(sys.argv[1])
 folder = sys.argv[2]
 problems = []
 
