@@ -135,13 +135,7 @@ private:
 
 std::vector<airport> read_airports(const std::string& path, build_summary& summary) {
     apt_parser parser(path, summary);
-    long lines = 0;
-    read_lines(path, [&](std::string_view text, long number) {
-        lines = number;
-        return parser.line(text, number);
-    });
-    if (lines < 2) throw build_error(path + ": no apt.dat file (no version line)");
-    return parser.finish();
+    return parse_lines(path, parser, "apt.dat");
 }
 
 } // namespace world_data

@@ -22,4 +22,18 @@ struct build_error : std::runtime_error {
 void read_lines(const std::string& path,
                 const std::function<bool(std::string_view text, long number)>& line);
 
+// Feeds every line of the file to `parser` (its line(text, number) returns
+// false to stop) and returns parser.finish(). A file of fewer than two lines
+// has no version line: it is no `kind` file.
+template <typename Parser>
+auto parse_lines(const std::string& path, Parser& parser, const char* kind) {
+    long lines = 0;
+    read_lines(path, [&](std::string_view text, long number) {
+        lines = number;
+        return parser.line(text, number);
+    });
+    if (lines < 2) throw build_error(path + ": no " + kind + " file (no version line)");
+    return parser.finish();
+}
+
 } // namespace world_data

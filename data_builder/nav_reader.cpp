@@ -118,13 +118,7 @@ localizer_bearing decode_localizer_bearing(double column, int version) {
 
 navigation_data read_navigation(const std::string& path, build_summary& summary) {
     nav_parser parser(path, summary);
-    long lines = 0;
-    read_lines(path, [&](std::string_view text, long number) {
-        lines = number;
-        return parser.line(text, number);
-    });
-    if (lines < 2) throw build_error(path + ": no nav.dat file (no version line)");
-    return parser.finish();
+    return parse_lines(path, parser, "nav.dat");
 }
 
 } // namespace world_data
