@@ -48,6 +48,8 @@ public:
     void type(WORD scan_code);
     bool click_capture_toggle();
     bool click_enter();
+    // Dispatches the thread's messages and sleeps in between, as after each key.
+    void pump();
     // The time of the last click's mouse function alone, in microseconds.
     double last_click_micros = 0.0;
 
@@ -65,7 +67,6 @@ public:
 
 private:
     bool click(int parent_x, int parent_y);
-    void pump();
 
     HWND window_ = nullptr;
     HMODULE module_ = nullptr;

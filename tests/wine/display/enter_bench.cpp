@@ -93,6 +93,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const samples plain = time_calls(PLAIN_PASSES_PER_ROUND * rounds, [&] { s.frame(); });
+    // A plain pass after the same idle time as the Enter pass has.
+    std::vector<double> idle;
+    for (int i = 0; i < rounds; ++i) {
+        s.pump();
+        idle.push_back(micros_of([&] { s.frame(); }));
+    }
     // Passes with capture on and no key: the keyboard poll and the input band.
     // KBD's own clicks start and end capture, the end as the Enter key does.
     std::vector<double> starts, stops;
@@ -118,6 +124,7 @@ int main(int argc, char** argv) {
     samples(std::move(enter)).print("enter_pass");
     samples(std::move(enter_first)).print("enter_pass_first_airport");
     plain.print("plain_pass");
+    samples(std::move(idle)).print("plain_pass_after_idle");
     capture.print("capture_pass");
     samples(std::move(starts)).print("capture_start");
     samples(std::move(stops)).print("capture_stop");
