@@ -1,10 +1,12 @@
 // Feeds whole files to the line reader and compares its lines with text
 // mode's rules applied the plainest way: a byte at a time, CR LF to LF, the
 // file ended at Ctrl-Z, then pieces of at most 1498 characters that end after
-// a line feed.
+// a line feed. The search for an identifier must find the same lines that
+// name it.
 #include "fuzz_root.h"
 
 #include "data/data_file.h"
+#include "data/data_line.h"
 #include "frame/gauge_state.h"
 
 #include <string>
@@ -51,6 +53,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (reader.next(line))
             lines.emplace_back(line);
     }
-    if (lines != plain_lines(data, size)) fuzz_failure("lines differ from text mode's");
+    const std::vector<std::string> plain = plain_lines(data, size);
+    if (lines != plain) fuzz_failure("lines differ from text mode's");
+
+    // The identifier: the file's first bytes up to its first blank or control byte.
+    std::string ident;
+    for (std::size_t i = 0; i < size && i < 6 && data[i] > ' '; ++i)
+        ident += static_cast<char>(data[i] >= 'a' && data[i] <= 'z' ? data[i] - 32 : data[i]);
+    std::vector<std::string> named, skipped;
+    for (const std::string& line : plain)
+        if (line_names(line, ident)) named.push_back(line);
+    {
+        const data_file file(path.c_str());
+        line_reader reader(file.get());
+        std::string_view line;
+        while (reader.next_named(ident, line))
+            skipped.emplace_back(line);
+    }
+    if (skipped != named) fuzz_failure("the search for the identifier lost or added lines");
     return 0;
 }

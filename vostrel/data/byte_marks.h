@@ -24,9 +24,42 @@ constexpr std::size_t mark_words(std::size_t size) {
 // after that one are left as they were.
 std::size_t mark_bytes(const char* data, std::size_t size, mark_word* feeds);
 
-// The two ways mark_bytes looks, each giving its whole result.
+// A byte with bit 5 set: a to z for A to Z. A byte whose upper case is an
+// identifier's character, folded, equals that character folded.
+constexpr char folded(char c) {
+    return static_cast<char>(c | 0x20);
+}
+
+// find_head looks at a block in groups of this many bytes from where it
+// starts. Where every whole group holds a line feed, no run of bytes without
+// one is longer than 2 * HEAD_GROUP - 2.
+inline constexpr std::size_t HEAD_GROUP = 512;
+
+// Where find_head stopped and why.
+struct head_search {
+    enum class stop {
+        head,   // `at` is the first line start whose byte, folded, is the wanted one
+        unsure, // `at` starts the first group with a Ctrl-Z or, whole, without a line feed
+        end,    // none up to the block's end, `at`
+    };
+    stop reason;
+    std::size_t at;
+};
+
+// Looks in data[from, size), where `from` starts a line, for the first later
+// line start (a byte after a line feed) whose byte, folded, is `folded_head`,
+// in groups of HEAD_GROUP bytes counted from `from`. It stops unsure at a
+// group that holds a Ctrl-Z before such a start, or that is whole and holds
+// no line feed: a line there may be cut into pieces, or the file may end.
+head_search find_head(const char* data, std::size_t from, std::size_t size, char folded_head);
+
+// The ways mark_bytes and find_head look, each giving its whole result.
 std::size_t mark_bytes_one_by_one(const char* data, std::size_t size, mark_word* feeds);
 std::size_t mark_bytes_by_sse2(const char* data, std::size_t size, mark_word* feeds);
+head_search find_head_one_by_one(const char* data, std::size_t from, std::size_t size,
+                                 char folded_head);
+head_search find_head_by_sse2(const char* data, std::size_t from, std::size_t size,
+                              char folded_head);
 bool processor_has_sse2();
 
 } // namespace vostrel

@@ -58,14 +58,32 @@ class line_reader {
 public:
     // Bytes read from the file at a time, at most.
     static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
+    // Every read asks for a multiple of this many bytes: the Windows runtime
+    // reads those straight into the buffer, but the rest of a read through
+    // its own stream buffer of this size, one more call and copy each time.
+    static constexpr std::size_t READ_UNIT = 4096;
 
     explicit line_reader(FILE* file);
 
     // The next line, valid until the next call; false at the end.
     bool next(std::string_view& line);
 
+    // The next line next() would hand out that names `ident` (data_line.h);
+    // false when none is left. The lines before it are passed over without
+    // being cut where that gives the same lines.
+    bool next_named(std::string_view ident, std::string_view& line);
+
 private:
+    // Passes over lines that do not name `ident` without cutting them: it
+    // jumps from one line start whose first byte may begin the identifier to
+    // the next, and stops before the first line that may name it or at the
+    // end. Where a line may be longer than a piece, or the file may end at a
+    // Ctrl-Z, it stops before the line where that may be, for next() to cut.
+    void skip_to_named(std::string_view ident);
     bool refill();
+    void mark();
+    bool may_name(std::size_t at, std::string_view ident) const;
+    std::size_t after_last_feed(std::size_t before) const;
     std::size_t find_feed(std::size_t from, std::size_t to) const;
     std::string_view take(std::size_t length, std::size_t consumed);
 
@@ -73,8 +91,11 @@ private:
     // Bytes of the file as read, CR LF still in them; lines are cut and
     // translated in place.
     std::unique_ptr<char[]> buffer_;
-    // Where the buffer holds line feeds (byte_marks.h).
+    // Where the buffer holds line feeds (byte_marks.h), once marked_: a
+    // buffer is marked when next() first cuts a line of it, so one that
+    // skip_to_named passes over whole is never marked.
     std::unique_ptr<mark_word[]> feeds_;
+    bool marked_ = true;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     // Nothing more comes from the file: its end, a Ctrl-Z or a read error.
@@ -109,6 +130,7 @@ inline std::string_view line_reader::take(std::size_t length, std::size_t consum
 
 inline bool line_reader::next(std::string_view& line) {
     for (;;) {
+        mark();
         char* const start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
         // A CR LF ending the 1499th byte still reads as the 1498th character.

@@ -92,12 +92,8 @@ void read_runway_data(text ident) {
     if (!file.is_open()) return;
     line_reader lines(file.get());
     std::string_view line;
-    while (lines.next(line)) {
-        if (!line_names(line, ident)) continue;
-        // The first line of the airport is the only one used.
-        load_airport(line, ident.size(), ident);
-        return;
-    }
+    // The first line of the airport is the only one used.
+    if (lines.next_named(ident, line)) load_airport(line, ident.size(), ident);
 }
 
 } // namespace vostrel

@@ -42,4 +42,59 @@ TEST(ByteMarks, FeedsAreMarkedUpToTheFirstCtrlZ) {
     }
 }
 
+using head_finder = head_search (*)(const char*, std::size_t, std::size_t, char);
+
+struct head_case {
+    std::string bytes;
+    std::size_t from;
+    head_search::stop reason;
+    std::size_t at;
+};
+
+TEST(ByteMarks, HeadSearchStopsAtTheFirstWantedLineStartOrWhereALineMayBeCut) {
+    using stop = head_search::stop;
+    const std::string group_of_x(HEAD_GROUP, 'x');
+    const head_case cases[] = {
+        {"xx\nKa\nk", 0, stop::head, 3},
+        {"xx\nka", 0, stop::head, 3},
+        // The first byte starts a line but is not a later start.
+        {"Kx\nyK\nk", 0, stop::head, 6},
+        {"\nKx", 1, stop::end, 3},
+        {"xx\nyy\n", 0, stop::end, 6},
+        {"x\x1A\nK", 0, stop::unsure, 0},
+        {"\nK\x1A", 0, stop::head, 1},
+        {group_of_x + "\nK", 0, stop::unsure, 0},
+        {"\n" + group_of_x + group_of_x + "\nK", 0, stop::unsure, HEAD_GROUP},
+        {"\n" + group_of_x + group_of_x + "\nK", 1, stop::unsure, 1},
+        // A last group that is not whole needs no line feed.
+        {"\n" + group_of_x.substr(2), 0, stop::end, HEAD_GROUP - 1},
+        {group_of_x + "\n" + group_of_x.substr(1) + group_of_x + "\nK", HEAD_GROUP, stop::unsure,
+         2 * HEAD_GROUP},
+    };
+    for (const head_finder find : {&find_head_one_by_one, &find_head_by_sse2, &find_head}) {
+        for (const head_case& c : cases) {
+            const head_search found = find(c.bytes.data(), c.from, c.bytes.size(), folded('K'));
+            EXPECT_EQ(found.reason, c.reason) << c.bytes.substr(0, 8) << " from " << c.from;
+            EXPECT_EQ(found.at, c.at) << c.bytes.substr(0, 8) << " from " << c.from;
+        }
+    }
+}
+
+TEST(ByteMarks, BothWaysOfTheHeadSearchAgreeOnEveryBlock) {
+    std::mt19937 random(17);
+    for (int block = 0; block < 3000; ++block) {
+        // Line feeds rare enough that some groups hold none, Ctrl-Z rarer.
+        std::string bytes(random() % (5 * HEAD_GROUP), 'x');
+        for (char& c : bytes) {
+            const unsigned pick = random() % 1000;
+            c = pick < 3 ? '\x1A' : pick < 20 ? '\n' : pick < 60 ? 'k' : pick < 80 ? 'K' : 'x';
+        }
+        const std::size_t from = bytes.empty() ? 0 : random() % bytes.size();
+        const head_search one = find_head_one_by_one(bytes.data(), from, bytes.size(), folded('K'));
+        const head_search sse2 = find_head_by_sse2(bytes.data(), from, bytes.size(), folded('K'));
+        ASSERT_EQ(one.reason, sse2.reason) << "block " << block;
+        ASSERT_EQ(one.at, sse2.at) << "block " << block;
+    }
+}
+
 } // namespace

@@ -1,9 +1,11 @@
 // Data files as the module reads them: the path below the simulator root, the
 // C runtime's text mode, and the line pieces of at most 1498 characters.
 #include "data/data_file.h"
+#include "data/data_line.h"
 #include "every_line_length.h"
 #include "sim_root.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,28 @@ protected:
         while (reader.next(line))
             lines.emplace_back(line);
         return lines;
+    }
+
+    // The lines naming `ident` as the runway search finds them.
+    std::vector<std::string> named_lines_of(const std::string& bytes, std::string_view ident) {
+        write_file("lines.txt", bytes);
+        const std::string path = std::string(state.sim_root_path) + "\\vostrel\\lines.txt";
+        const data_file file(path.c_str());
+        std::vector<std::string> lines;
+        if (!file.is_open()) return lines;
+        line_reader reader(file.get());
+        std::string_view line;
+        while (reader.next_named(ident, line))
+            lines.emplace_back(line);
+        return lines;
+    }
+
+    // The same lines taken from every line of the file.
+    std::vector<std::string> lines_naming(const std::string& bytes, std::string_view ident) {
+        std::vector<std::string> named;
+        for (const std::string& line : lines_of(bytes))
+            if (line_names(line, ident)) named.push_back(line);
+        return named;
     }
 };
 
@@ -121,6 +145,59 @@ TEST_F(TextFile, ReadErrorEndsTheFileAndDropsTheLineItCutShort) {
     standin::script_result("open_data_file read", 5);
     standin::script_result("open_data_file read", -1);
     EXPECT_EQ(lines_of("AB\nCD\nEF\nGH\n"), (lines{"AB\n"}));
+}
+
+struct skip_case {
+    std::string bytes;
+    std::string ident;
+    lines expected;
+};
+
+TEST_F(TextFile, SearchForAnIdentifierPassesOverOnlyLinesThatDoNotNameIt) {
+    const std::string filler = "QQQ 0 1 09_ILS_090_9000_109.90\r\n";
+    std::string block;
+    while (block.size() < 2 * line_reader::BUFFER_SIZE)
+        block += filler;
+    const skip_case cases[] = {
+        {"KXYZ 1\nkxyz 2\r\nKXYZZ 3\nKXY\n KXYZ\nKXYZ\r\n",
+         "KXYZ",
+         {"KXYZ 1\n", "kxyz 2\n", "KXYZ\n"}},
+        // The head of a line's second piece names it too.
+        {LONG + "KXYZ 1\n", "KXYZ", {"KXYZ 1\n"}},
+        {"A\n" + std::string(HEAD_GROUP * 3, 'x') + "\nKXYZ 2\n", "KXYZ", {"KXYZ 2\n"}},
+        // A line of CR LF alone, a lone CR, and a line after a Ctrl-Z.
+        {"\r\nKXYZ\rA\nKXYZ 1\n\x1AKXYZ 2\n", "KXYZ", {"KXYZ\rA\n", "KXYZ 1\n"}},
+        {block + "KXYZ 1\r\n" + block + "KXYZ 2", "KXYZ", {"KXYZ 1\n", "KXYZ 2"}},
+        {block + "K\x1A" + "KXYZ 1\n", "KXYZ", {}},
+        {"K1 0\nK1\n", "K1", {"K1 0\n", "K1\n"}},
+        {"KXYZ 1\n", "", {}},
+    };
+    for (const skip_case& c : cases) {
+        EXPECT_EQ(named_lines_of(c.bytes, c.ident), c.expected) << c.bytes.substr(0, 20);
+        EXPECT_EQ(lines_naming(c.bytes, c.ident), c.expected) << c.bytes.substr(0, 20);
+    }
+}
+
+TEST_F(TextFile, SearchForAnIdentifierFindsWhatCuttingEveryLineFinds) {
+    // Files of short lines with, now and then, a line longer than a piece, a
+    // Ctrl-Z, lone CRs and lines of the identifier in either case, across
+    // several read blocks.
+    std::mt19937 random(23);
+    const char* const idents[] = {"KX", "K", "KXK", "1"};
+    const char* const line_ends[] = {"\n", "\r\n", "\r", ""};
+    for (int file = 0; file < 60; ++file) {
+        const std::string ident = idents[file % 4];
+        std::string bytes;
+        const std::size_t size = random() % (3 * line_reader::BUFFER_SIZE);
+        while (bytes.size() < size) {
+            const std::size_t length = random() % 40 == 0 ? 1400 + random() % 1700 : random() % 24;
+            for (std::size_t i = 0; i < length; ++i)
+                bytes += "kKxX 1\r\t"[random() % 9];
+            bytes += line_ends[random() % 4];
+            if (random() % 3000 == 0) bytes += '\x1A';
+        }
+        ASSERT_EQ(named_lines_of(bytes, ident), lines_naming(bytes, ident)) << "file " << file;
+    }
 }
 
 TEST_F(TextFile, MissingFileDoesNotOpen) {
