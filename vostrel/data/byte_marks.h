@@ -1,7 +1,8 @@
 // One look at every byte of a block of a data file: where its line feeds are,
-// as a bit map, and where its first Ctrl-Z is. Sixteen bytes at a time where
-// the processor has SSE2, a byte at a time where it has not; the C runtime's
-// memchr is not used, as some runtimes search a byte at a time.
+// as a bit map, and where its first Ctrl-Z is; or where the next line start
+// is that may begin an identifier. 32 bytes at a time where the processor has
+// SSE2 or AVX2, a byte at a time where it has neither; the C runtime's memchr
+// is not used, as some runtimes search a byte at a time.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,9 @@ namespace vostrel {
 
 inline constexpr std::size_t MARK_BITS = 32;
 using mark_word = std::uint32_t;
+
+inline constexpr char LINE_FEED = '\n';
+inline constexpr char CTRL_Z = 26;
 
 // The words mark_bytes fills for a block of `size` bytes.
 constexpr std::size_t mark_words(std::size_t size) {
@@ -60,6 +64,14 @@ head_search find_head_one_by_one(const char* data, std::size_t from, std::size_t
                                  char folded_head);
 head_search find_head_by_sse2(const char* data, std::size_t from, std::size_t size,
                               char folded_head);
+head_search find_head_by_avx2(const char* data, std::size_t from, std::size_t size,
+                              char folded_head);
 bool processor_has_sse2();
+bool processor_has_avx2();
+
+// find_head's look at the group that starts at `group`, a byte at a time:
+// true, with `found` set, when the search stops in it.
+bool look_at_head_group(const char* data, std::size_t from, std::size_t group, std::size_t size,
+                        char folded_head, head_search& found);
 
 } // namespace vostrel

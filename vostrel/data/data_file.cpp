@@ -30,7 +30,7 @@ bool line_reader::refill() {
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
-    // What is left is less than two pieces, so there is always room for many units.
+    // What is left is shorter than a piece, so a whole 64 KiB fits behind it.
     const std::size_t wanted = (BUFFER_SIZE - end_) / READ_UNIT * READ_UNIT;
     const std::size_t got = std::fread(buffer_.get() + end_, 1, wanted, file_);
     if (got < wanted) {

@@ -56,12 +56,12 @@ private:
 // seen.
 class line_reader {
 public:
-    // Bytes read from the file at a time, at most.
-    static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
     // Every read asks for a multiple of this many bytes: the Windows runtime
     // reads those straight into the buffer, but the rest of a read through
     // its own stream buffer of this size, one more call and copy each time.
     static constexpr std::size_t READ_UNIT = 4096;
+    // Reads of 64 KiB, behind what is left of a line (less than a unit).
+    static constexpr std::size_t BUFFER_SIZE = 64 * 1024 + READ_UNIT;
 
     explicit line_reader(FILE* file);
 
