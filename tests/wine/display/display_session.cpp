@@ -129,6 +129,19 @@ void session::frame() {
     GdiFlush();
 }
 
+// Ten milliseconds, asleep or going through 16 MB again and again.
+void session::wait_a_while() const {
+    if (idle_ == idle::sleeping) {
+        Sleep(10);
+        return;
+    }
+    static std::vector<unsigned char> frame_work(16 << 20);
+    const double start = now_micros();
+    for (std::size_t at = 0; now_micros() - start < 10'000.0; at = (at + 4096) % frame_work.size())
+        for (std::size_t line = at; line < at + 4096; line += 64)
+            ++frame_work[line];
+}
+
 void session::pump() {
     for (int round = 0; round < 5; ++round) {
         MSG message;
@@ -136,7 +149,7 @@ void session::pump() {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
-        Sleep(10);
+        wait_a_while();
     }
 }
 

@@ -48,7 +48,13 @@ public:
     void type(WORD scan_code);
     bool click_capture_toggle();
     bool click_enter();
-    // Dispatches the thread's messages and sleeps in between, as after each key.
+    // How the thread waits between two keys and passes: asleep, or busy as
+    // the simulator's main thread is, which draws its frames between two
+    // passes of the gauges (it goes through more memory than the caches
+    // hold).
+    enum class idle { sleeping, busy };
+    void set_idle(idle how) { idle_ = how; }
+    // Dispatches the thread's messages, waiting in between, as after each key.
     void pump();
     // The time of the last click's mouse function alone, in microseconds.
     double last_click_micros = 0.0;
@@ -67,7 +73,9 @@ public:
 
 private:
     bool click(int parent_x, int parent_y);
+    void wait_a_while() const;
 
+    idle idle_ = idle::sleeping;
     HWND window_ = nullptr;
     HMODULE module_ = nullptr;
     GAUGEHDR* v2_ = nullptr;

@@ -1,10 +1,12 @@
 // The cost of the Enter pass of the real vostrel.gau under Wine: the draw
 // pass that confirms IDENT on the airport page and so reads RUNWAY_FILE up to
-// that airport's line. Beside it: the Enter pass of the file's first airport
+// that airport's line, with the thread asleep between keys and with it busy
+// as the simulator's is. Beside it: the Enter pass of the file's first airport
 // (the same keys, capture's end and drawing, one line read), a plain pass of
-// the page, a pass with capture on (the keyboard poll), capture's start and
-// end on their own (KBD's mouse function), and the C runtime's reading of the
-// whole file in binary and in text mode.
+// the page after the same wait and in a row, a pass with capture on (the
+// keyboard poll), capture's start and end on their own (KBD's mouse
+// function), and the C runtime's reading of the whole file in binary and in
+// text mode.
 //
 //     display_enter_bench ROOT MODULE_PATH RUNWAY_FILE IDENT [ROUNDS]
 #include "display_session.h"
@@ -81,11 +83,20 @@ int main(int argc, char** argv) {
         std::printf("no first airport other than %s in %s\n", ident.c_str(), runway_file.c_str());
         return 1;
     }
-    // Each round loads the other airport, so every load changes the page.
-    std::vector<double> enter, enter_first;
+    // Each round loads the other airport, so every load changes the page;
+    // rounds alternate between a thread that sleeps between keys and one that
+    // stays busy, so that both see the same machine.
+    struct waiting {
+        session::idle how;
+        std::vector<double> enter, enter_first, plain;
+    };
+    waiting sleeping{session::idle::sleeping, {}, {}, {}}, busy{session::idle::busy, {}, {}, {}};
     for (int i = 0; i < rounds; ++i) {
-        enter_first.push_back(enter_pass(s, first));
-        enter.push_back(enter_pass(s, ident));
+        for (waiting* w : {&sleeping, &busy}) {
+            s.set_idle(w->how);
+            w->enter_first.push_back(enter_pass(s, first));
+            w->enter.push_back(enter_pass(s, ident));
+        }
     }
     if (!s.shows_list_line(1)) {
         std::printf("no runway of %s is shown: was it loaded?\n", ident.c_str());
@@ -93,12 +104,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const samples plain = time_calls(PLAIN_PASSES_PER_ROUND * rounds, [&] { s.frame(); });
-    // A plain pass after the same idle time as the Enter pass has.
-    std::vector<double> idle;
+    // A plain pass after the same wait as the Enter pass has.
     for (int i = 0; i < rounds; ++i) {
-        s.pump();
-        idle.push_back(micros_of([&] { s.frame(); }));
+        for (waiting* w : {&sleeping, &busy}) {
+            s.set_idle(w->how);
+            s.pump();
+            w->plain.push_back(micros_of([&] { s.frame(); }));
+        }
     }
+    s.set_idle(session::idle::sleeping);
     // Passes with capture on and no key: the keyboard poll and the input band.
     // KBD's own clicks start and end capture, the end as the Enter key does.
     std::vector<double> starts, stops;
@@ -121,10 +135,13 @@ int main(int argc, char** argv) {
     const samples text_mode = time_calls(rounds, [&] { read_whole(runway_file, "rt"); });
 
     std::printf("file_bytes %zu\nrounds %d\n", bytes, rounds);
-    samples(std::move(enter)).print("enter_pass");
-    samples(std::move(enter_first)).print("enter_pass_first_airport");
+    samples(std::move(sleeping.enter)).print("enter_pass");
+    samples(std::move(sleeping.enter_first)).print("enter_pass_first_airport");
+    samples(std::move(sleeping.plain)).print("plain_pass_after_idle");
+    samples(std::move(busy.enter)).print("enter_pass_busy");
+    samples(std::move(busy.enter_first)).print("enter_pass_first_airport_busy");
+    samples(std::move(busy.plain)).print("plain_pass_after_busy");
     plain.print("plain_pass");
-    samples(std::move(idle)).print("plain_pass_after_idle");
     capture.print("capture_pass");
     samples(std::move(starts)).print("capture_start");
     samples(std::move(stops)).print("capture_stop");

@@ -10,17 +10,22 @@
 
 namespace display_session {
 
-template <typename Call> double micros_of(Call&& call) {
+// The performance counter in microseconds.
+inline double now_micros() {
     static const double ticks_per_us = [] {
         LARGE_INTEGER frequency;
         QueryPerformanceFrequency(&frequency);
         return static_cast<double>(frequency.QuadPart) / 1e6;
     }();
-    LARGE_INTEGER start, end;
-    QueryPerformanceCounter(&start);
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / ticks_per_us;
+}
+
+template <typename Call> double micros_of(Call&& call) {
+    const double start = now_micros();
     call();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / ticks_per_us;
+    return now_micros() - start;
 }
 
 // Samples sorted on construction, read by quantile.
