@@ -17,6 +17,10 @@ namespace vostrel {
 // The most characters one read of a line takes: its buffer holds 1499 with
 // the terminator. A longer line is seen as several lines.
 inline constexpr std::size_t LINE_PIECE_MAX = 1498;
+// Where find_head sees a line feed in every group, no line is longer than
+// 2 * HEAD_GROUP - 2 bytes, so each ends at its line feed as a piece of its
+// own.
+static_assert(2 * HEAD_GROUP - 2 < LINE_PIECE_MAX);
 
 inline constexpr std::string_view RUNWAY_FILE_NAME = "\\vostrel\\prwydata.txt";
 inline constexpr std::string_view NAVAID_FILE_NAME = "\\vostrel\\pnavdata.txt";
@@ -60,6 +64,7 @@ public:
     // reads those straight into the buffer, but the rest of a read through
     // its own stream buffer of this size, one more call and copy each time.
     static constexpr std::size_t READ_UNIT = 4096;
+    static_assert(LINE_PIECE_MAX + 1 <= READ_UNIT, "what is left of a block fits in a unit");
     // Reads of 64 KiB, behind what is left of a line (less than a unit).
     static constexpr std::size_t BUFFER_SIZE = 64 * 1024 + READ_UNIT;
 
