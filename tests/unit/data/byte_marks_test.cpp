@@ -2,6 +2,7 @@
 // against the bytes themselves, for every block size up to a few words and
 // every position of the first Ctrl-Z.
 #include "data/byte_marks.h"
+#include "search_samples.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +43,6 @@ TEST(ByteMarks, FeedsAreMarkedUpToTheFirstCtrlZ) {
     }
 }
 
-using head_finder = head_search (*)(const char*, std::size_t, std::size_t, char);
-
-// Every way of the head search this processor can run.
-std::vector<head_finder> head_finders() {
-    std::vector<head_finder> finders{&find_head_one_by_one, &find_head_by_sse2, &find_head};
-    if (processor_has_avx2()) finders.push_back(&find_head_by_avx2);
-    return finders;
-}
-
 struct head_case {
     std::string bytes;
     std::size_t from;
@@ -78,7 +70,7 @@ TEST(ByteMarks, HeadSearchStopsAtTheFirstWantedLineStartOrWhereALineMayBeCut) {
         {group_of_x + "\n" + group_of_x.substr(1) + group_of_x + "\nK", HEAD_GROUP, stop::unsure,
          2 * HEAD_GROUP},
     };
-    for (const head_finder find : head_finders()) {
+    for (const head_search_way find : head_search_ways()) {
         for (const head_case& c : cases) {
             const head_search found = find(c.bytes.data(), c.from, c.bytes.size(), folded('K'));
             EXPECT_EQ(found.reason, c.reason) << c.bytes.substr(0, 8) << " from " << c.from;
@@ -88,24 +80,7 @@ TEST(ByteMarks, HeadSearchStopsAtTheFirstWantedLineStartOrWhereALineMayBeCut) {
 }
 
 TEST(ByteMarks, EveryWayOfTheHeadSearchAgreesOnEveryBlock) {
-    std::mt19937 random(17);
-    for (int block = 0; block < 3000; ++block) {
-        // Line feeds rare enough that some groups hold none; in one block of
-        // three a Ctrl-Z or two.
-        std::string bytes(random() % (5 * HEAD_GROUP), 'x');
-        for (char& c : bytes) {
-            const unsigned pick = random() % 1000;
-            c = pick < 17 ? '\n' : pick < 57 ? 'k' : pick < 77 ? 'K' : 'x';
-        }
-        if (block % 3 == 0 && !bytes.empty()) bytes[random() % bytes.size()] = '\x1A';
-        const std::size_t from = bytes.empty() ? 0 : random() % bytes.size();
-        const head_search one = find_head_one_by_one(bytes.data(), from, bytes.size(), folded('K'));
-        for (const head_finder find : head_finders()) {
-            const head_search other = find(bytes.data(), from, bytes.size(), folded('K'));
-            ASSERT_EQ(one.reason, other.reason) << "block " << block;
-            ASSERT_EQ(one.at, other.at) << "block " << block;
-        }
-    }
+    EXPECT_EQ(first_block_the_ways_differ_on(3000), NO_BLOCK);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/data_file.h"
 #include "data/data_line.h"
 #include "every_line_length.h"
+#include "search_samples.h"
 #include "sim_root.h"
 
 #include <random>
@@ -179,23 +180,11 @@ TEST_F(TextFile, SearchForAnIdentifierPassesOverOnlyLinesThatDoNotNameIt) {
 }
 
 TEST_F(TextFile, SearchForAnIdentifierFindsWhatCuttingEveryLineFinds) {
-    // Files of short lines with, now and then, a line longer than a piece, a
-    // Ctrl-Z, lone CRs and lines of the identifier in either case, across
-    // several read blocks.
+    // Files across several read blocks (search_samples.h).
     std::mt19937 random(23);
-    const char* const idents[] = {"KX", "K", "KXK", "1"};
-    const char* const line_ends[] = {"\n", "\r\n", "\r", ""};
     for (int file = 0; file < 60; ++file) {
-        const std::string ident = idents[file % 4];
-        std::string bytes;
-        const std::size_t size = random() % (3 * line_reader::BUFFER_SIZE);
-        while (bytes.size() < size) {
-            const std::size_t length = random() % 40 == 0 ? 1400 + random() % 1700 : random() % 24;
-            for (std::size_t i = 0; i < length; ++i)
-                bytes += "kKxX 1\r\t"[random() % 9];
-            bytes += line_ends[random() % 4];
-            if (random() % 3000 == 0) bytes += '\x1A';
-        }
+        const std::string ident = SEARCH_IDENTS[file % 4];
+        const std::string bytes = random_search_file(random, 3 * line_reader::BUFFER_SIZE);
         ASSERT_EQ(named_lines_of(bytes, ident), lines_naming(bytes, ident)) << "file " << file;
     }
 }

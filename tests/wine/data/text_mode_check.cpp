@@ -4,12 +4,15 @@
 // character at a time, a piece ending after its line feed or at 1498
 // characters), for the cases of the native tests (tests/unit/data) and for
 // random files; and both readers on a CR LF file whose line break falls on
-// the 1498-character boundary. Exits 1 with the differences listed on
-// standard output.
+// the 1498-character boundary; and the runway search, every way of its look
+// at the bytes this processor has, against cutting every line. Exits 1 with
+// the differences listed on standard output.
 #include "data/data_file.h"
 #include "check.h"
 #include "every_line_length.h"
+#include "data/data_line.h"
 #include "data/readers.h"
+#include "search_samples.h"
 
 #include <cstdio>
 #include <cstring>
@@ -141,6 +144,34 @@ void check_line_pieces() {
     }
 }
 
+// The runway search in this build: every way of the look for line starts
+// the processor has gives what the byte-at-a-time way gives, and the search
+// finds the lines that cutting every line finds.
+void check_search() {
+    const int block = first_block_the_ways_differ_on(3000);
+    if (block != NO_BLOCK)
+        return fail("a way of the look for line starts differs on block " + std::to_string(block));
+    std::mt19937 random(23);
+    const std::string path = data_folder + "\\search.txt";
+    for (int file = 0; file < 60; ++file) {
+        const std::string ident = SEARCH_IDENTS[file % 4];
+        const std::string bytes = random_search_file(random, 3 * line_reader::BUFFER_SIZE);
+        std::vector<std::string> named;
+        for (const std::string& line : lines_of(bytes))
+            if (line_names(line, ident)) named.push_back(line);
+        write_file(path, bytes);
+        const data_file opened(path.c_str());
+        line_reader reader(opened.get());
+        std::vector<std::string> found;
+        std::string_view line;
+        while (reader.next_named(ident, line))
+            found.emplace_back(line);
+        if (found != named)
+            return fail("the search for " + ident + " differs from every line's on file " +
+                        std::to_string(file));
+    }
+}
+
 void check_readers() {
     write_file(data_folder + "\\prwydata.txt",
                "KAAA 0 1 09\r\nkxyz 0 13 09_X1_094_7000_110.30_092 27\r\nKBBB 0 1 09\r\n\x1A"
@@ -173,6 +204,7 @@ int main() {
     std::strcpy(state.sim_root_path, root.c_str());
 
     check_line_pieces();
+    check_search();
     check_readers();
     if (check::failures == 0) std::printf("text mode and readers: all checks passed\n");
     return check::exit_code();
