@@ -15,9 +15,10 @@
 namespace vostrel {
 namespace {
 
-// `Lanes` looks at 32 bytes at a time: its `vector` holds them, `equal` gives
-// the bytes equal to a splatted byte as a mark word, `either` joins two
-// comparisons, `any` tells whether a comparison found anything.
+// `Lanes` looks at 32 bytes at a time: its `vector` holds them; `splat` fills
+// one with a byte, `load` takes 32 bytes, `compare` marks the bytes equal to
+// another vector's, `equal` gives those marks as a mark word, `either` joins
+// two vectors bit by bit, `any` tells whether a vector holds a mark.
 template <class Lanes>
 head_search find_head_with(const char* data, std::size_t from, std::size_t size, char folded_head) {
     static_assert(MARK_BITS == 32 && HEAD_GROUP % MARK_BITS == 0);
