@@ -175,6 +175,23 @@ void PANEL_API recording_callback(GAUGEHDR*, SINT32 code, UINT32) {
     codes.push_back(code);
 }
 
+// A module of one version-800 gauge: its header, import table and linkage.
+struct one_gauge_module {
+    GAUGEHDR header{};
+    IMPORT_ENTRY imports[2] = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
+    GAUGE_LINKAGE<2> linkage{GAUGE_MODULE_ID, nullptr, nullptr, 0, 0, 0x800, {&header, nullptr}};
+
+    one_gauge_module(const char* name, ELEMENT_HEADER** elements, GAUGE_CALLBACK callback) {
+        header.gauge_header_version = GAUGE_HEADER_VERSION_FS800;
+        header.gauge_name = name;
+        header.elements_list = elements;
+        header.gauge_callback = callback;
+    }
+    module_binding binding(const char* file) {
+        return {file, "", imports, reinterpret_cast<LINKAGE_HEAD*>(&linkage), nullptr, nullptr};
+    }
+};
+
 TEST_F(Simulator, Version800LifecycleCodes) {
     static ELEMENT_STATIC_IMAGE image{{ELEMENT_TYPE_STATIC_IMAGE,
                                        4096,
@@ -193,17 +210,8 @@ TEST_F(Simulator, Version800LifecycleCodes) {
                                       nullptr,
                                       {}};
     static ELEMENT_HEADER* elements[] = {&image.header, nullptr};
-    static GAUGEHDR header{};
-    header.gauge_header_version = GAUGE_HEADER_VERSION_FS800;
-    header.gauge_name = "G800";
-    header.elements_list = elements;
-    header.gauge_callback = recording_callback;
-    static IMPORT_ENTRY imports[] = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
-    static GAUGE_LINKAGE<2> linkage{GAUGE_MODULE_ID, nullptr,           nullptr, 0, 0,
-                                    0x800,           {&header, nullptr}};
-    module_binding m{"g800",  "",     imports, reinterpret_cast<LINKAGE_HEAD*>(&linkage),
-                     nullptr, nullptr};
-    sim.attach(m);
+    static one_gauge_module module("G800", elements, recording_callback);
+    sim.attach(module.binding("g800"));
 
     codes.clear();
     sim.place("G800", "");
@@ -229,16 +237,8 @@ TEST_F(Simulator, AScreenIsShownOnlyAfterADrawThatClearedItsBit) {
     screen.header.resource_id = 4096;
     screen.header.image_flags = IMAGE_CREATE_DIBSECTION;
     static ELEMENT_HEADER* elements[] = {&screen.header, nullptr};
-    static GAUGEHDR header{};
-    header.gauge_header_version = GAUGE_HEADER_VERSION_FS800;
-    header.gauge_name = "Screen";
-    header.elements_list = elements;
-    header.gauge_callback = drawing_callback;
-    static IMPORT_ENTRY imports[] = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
-    static GAUGE_LINKAGE<2> linkage{GAUGE_MODULE_ID, nullptr,           nullptr, 0, 0,
-                                    0x800,           {&header, nullptr}};
-    sim.attach(
-        {"screen", "", imports, reinterpret_cast<LINKAGE_HEAD*>(&linkage), nullptr, nullptr});
+    static one_gauge_module module("Screen", elements, drawing_callback);
+    sim.attach(module.binding("screen"));
     auto grey_shown = [&] {
         const installed_image& image = *sim.require("Screen").images.at(0);
         return image.shown.empty() ? -1 : image.shown.rgb[0];
