@@ -45,7 +45,6 @@ bool line_reader::refill() {
 // Marks the line feeds of the whole buffer; a Ctrl-Z ends the file there. What
 // was left from the buffer before holds none: the file would have ended there.
 void line_reader::mark() {
-    if (marked_) return;
     marked_ = true;
     const std::size_t ctrl_z = mark_bytes(buffer_.get(), end_, feeds_.get());
     if (ctrl_z < end_) {

@@ -135,7 +135,7 @@ inline std::string_view line_reader::take(std::size_t length, std::size_t consum
 
 inline bool line_reader::next(std::string_view& line) {
     for (;;) {
-        mark();
+        if (!marked_) mark();
         char* const start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
         // A CR LF ending the 1499th byte still reads as the 1498th character.
