@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     try {
         build_summary summary;
         const world_files files = build_world(o, summary);
-        write_data_files(o.out_root, files.runways, files.navaids);
+        write_output_files(o.out_root,
+                           {{"prwydata.txt", files.runways}, {"pnavdata.txt", files.navaids}});
         print_summary(summary, std::cout);
         std::cout << "wrote " << o.out_root << "/vostrel/prwydata.txt and " << o.out_root
                   << "/vostrel/pnavdata.txt\n";

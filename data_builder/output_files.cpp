@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace world_data {
 
@@ -53,18 +54,18 @@ private:
 
 } // namespace
 
-void write_data_files(const std::string& root, const std::string& runways,
-                      const std::string& navaids) {
+void write_output_files(const std::string& root, const std::vector<output_file>& files) {
     const fs::path folder = fs::path(root) / "vostrel";
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw build_error(folder.string() + ": " + error.message());
-    pending_file runway_file(folder / "prwydata.txt");
-    pending_file navaid_file(folder / "pnavdata.txt");
-    runway_file.write(runways);
-    navaid_file.write(navaids);
-    runway_file.commit();
-    navaid_file.commit();
+    std::vector<std::unique_ptr<pending_file>> pending;
+    for (const output_file& file : files) {
+        pending.push_back(std::make_unique<pending_file>(folder / file.name));
+        pending.back()->write(file.content);
+    }
+    for (auto& file : pending)
+        file->commit();
 }
 
 } // namespace world_data
