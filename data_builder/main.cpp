@@ -1,5 +1,6 @@
 // vostrel-data: the display's runway and navaid files from apt.dat and nav.dat.
 #include "builder.h"
+#include "command_line.h"
 #include "input_file.h"
 #include "magnetic_model.h"
 #include "options.h"
@@ -22,9 +23,10 @@ double today() {
 
 int main(int argc, char** argv) {
     using namespace world_data;
+    prepare_console();
     options o;
     try {
-        o = parse_options(std::vector<std::string>(argv + 1, argv + argc), today());
+        o = parse_options(command_line_arguments(argc, argv), today());
     } catch (const usage_error& e) {
         std::cerr << "vostrel-data: " << e.what() << '\n' << USAGE;
         return 2;

@@ -28,7 +28,7 @@ public:
     pending_file& operator=(const pending_file&) = delete;
 
     void write(const std::string& bytes) {
-        std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(temporary_.c_str(), "wb"),
+        std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(temporary_.string().c_str(), "wb"),
                                                    &std::fclose);
         if (!file) fail();
         if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||

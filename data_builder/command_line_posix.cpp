@@ -1,0 +1,11 @@
+#include "command_line.h"
+
+namespace world_data {
+
+std::vector<std::string> command_line_arguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void prepare_console() {}
+
+} // namespace world_data
