@@ -13,7 +13,8 @@ namespace world_data {
 std::vector<std::string> command_line_arguments(int argc, char** argv);
 
 // Makes the console show UTF-8 (the paths in messages) and the progress
-// line's terminal controls; nothing where the system does so already.
+// line's terminal controls until the program ends; nothing where the
+// system does so already.
 void prepare_console();
 
 } // namespace world_data

@@ -30,14 +30,35 @@ std::vector<std::string> command_line_arguments(int, char**) {
     return args;
 }
 
+namespace {
+// The console's output code page and error mode as they were before the
+// program, given back when it ends: the console outlives the program.
+class console_settings {
+public:
+    console_settings() : error_(GetStdHandle(STD_ERROR_HANDLE)), code_page_(GetConsoleOutputCP()) {
+        if (code_page_ != 0) SetConsoleOutputCP(CP_UTF8);
+        // The progress line redraws itself with "\r\033[K"; consoles before
+        // Windows 10 show those controls as they are.
+        if (GetConsoleMode(error_, &mode_))
+            mode_set_ = SetConsoleMode(error_, mode_ | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    }
+    ~console_settings() {
+        if (mode_set_) SetConsoleMode(error_, mode_);
+        if (code_page_ != 0) SetConsoleOutputCP(code_page_);
+    }
+    console_settings(const console_settings&) = delete;
+    console_settings& operator=(const console_settings&) = delete;
+
+private:
+    HANDLE error_;
+    UINT code_page_; // 0 without a console
+    DWORD mode_ = 0;
+    bool mode_set_ = false;
+};
+} // namespace
+
 void prepare_console() {
-    SetConsoleOutputCP(CP_UTF8);
-    // The progress line redraws itself with "\r\033[K"; consoles before
-    // Windows 10 show the controls as they are.
-    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD mode = 0;
-    if (GetConsoleMode(error, &mode))
-        SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    static console_settings settings;
 }
 
 } // namespace world_data
