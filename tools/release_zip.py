@@ -32,7 +32,7 @@ DATA_PACKAGE = "flightgear-data-base"
 LIBRARIES = [
     ("zlib.txt", "zlib", "vostrel-data.exe", "the zlib licence", "libz-mingw-w64-dev"),
     ("GeographicLib.txt", "GeographicLib", "vostrel-data.exe", "the MIT (Expat) licence",
-     "geographiclib (source package, built for MinGW by this project's build)"),
+     "geographiclib source package (built for MinGW by this project's build)"),
     ("mingw-w64.txt", "the MinGW-w64 runtime (C runtime start-up and support code)",
      "vostrel-data.exe and the three modules", "the ZPL 2.1 and the permissive licences listed",
      "mingw-w64-i686-dev"),
@@ -101,7 +101,8 @@ Their source:
   or its snapshot archive;
 - the program that turned them into these files: vostrel-data, whose source
   is the data_builder folder of the vostrel gauges' repository at commit
-  {args.commit}; the same program is vostrel-data.exe of this release.
+  {args.commit};
+  the same program is vostrel-data.exe of this release.
 
 The copyright of the input files, as Debian records it:
 
@@ -112,8 +113,8 @@ def libraries_text():
     lines = ["The libraries linked into vostrel-data.exe and the modules",
              "==========================================================", ""]
     for file, name, where, licence, package in LIBRARIES:
-        lines += [f"{name}", f"  in: {where}", f"  licence: {licence}", f"  text: {file} (from the "
-                  f"copyright file of Debian's {package})", ""]
+        lines += [f"{name}", f"  in: {where}", f"  licence: {licence}",
+                  f"  text: {file}, the copyright file of Debian's {package}", ""]
     lines += ["Windows' own DLLs (kernel32, user32, gdi32, gdiplus, dinput8, msvcrt, shell32) are",
               "part of Windows and not included.", ""]
     return "\n".join(lines)
@@ -160,7 +161,7 @@ def entries(args):
             ("README.txt", crlf(readme(args, runways.count(b"\n"), cycle, description.is_file())),
              False),
             ("LICENSES/LICENSE.txt", crlf(read(REPO / "LICENSE").decode()), False),
-            ("LICENSES/DATA.txt", crlf(data_licence(args, cycle)), False),
+            ("LICENSES/world-data.txt", crlf(data_licence(args, cycle)), False),
             ("LICENSES/GPL-2.txt", crlf(read(GPL_2).decode()), False),
             ("LICENSES/LIBRARIES.txt", crlf(libraries_text()), False)]
     for file, _, _, _, package in LIBRARIES:

@@ -46,7 +46,7 @@ z = zipfile.ZipFile(sys.argv[1])
 names = z.namelist()
 for name in ["GAUGES/vostrel.gau", "GAUGES/Quillet.gau", "GAUGES/test.gau", "vostrel/prwydata.txt",
              "vostrel/pnavdata.txt", "vostrel-data.exe", "README.txt", "LICENSES/LICENSE.txt",
-             "LICENSES/DATA.txt", "LICENSES/zlib.txt", "LICENSES/GeographicLib.txt"]:
+             "LICENSES/world-data.txt", "LICENSES/zlib.txt", "LICENSES/GeographicLib.txt"]:
     if name not in names:
         sys.exit(f"{name} is not in the zip")
 for name in names:
