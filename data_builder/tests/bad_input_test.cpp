@@ -50,6 +50,9 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
         {"nav.dat without its mark as apt.dat", nav_header(1100) + QTST_NAV_810, GOOD_NAV, false,
          "no land airport with a runway in it; is it an apt.dat?"},
         {"apt.dat as nav.dat", GOOD_APT, GOOD_APT, false, "nav.dat version 1000 is not one"},
+        {"apt.dat with its mark as nav.dat", GOOD_APT,
+         "I\r\n1100 Version - metadata AptXP1100.\r\n" + QTST_AIRPORT, false,
+         "an apt.dat file where the nav.dat belongs"},
         {"no header", QTST_AIRPORT, GOOD_NAV, false, "no apt.dat file"},
         {"missing file", "", GOOD_NAV, true, "No such file or directory"},
     };
