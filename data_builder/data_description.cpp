@@ -32,11 +32,17 @@ std::string date_of(double year) {
     return text;
 }
 
+// Whether the main apt.dat and nav.dat both say they are under the GPL
+// (correction files, which come with them, repeat no licence).
 bool says_gpl(const build_summary& s) {
-    for (const input_description& in : s.inputs)
+    int main_files = 0;
+    for (const input_description& in : s.inputs) {
+        if (in.role != "apt.dat" && in.role != "nav.dat") continue;
         if (in.header.version_line.find("GNU General Public License") == std::string::npos)
             return false;
-    return !s.inputs.empty();
+        ++main_files;
+    }
+    return main_files == 2;
 }
 
 } // namespace

@@ -49,10 +49,11 @@ TEST(Program, TakesTheFilesOfAnXPlaneFolder) {
         << r.output;
     EXPECT_EQ(folder.read("out root/vostrel/prwydata.txt"), xplane_runway_line(1200));
     const std::string data = folder.read("out root/vostrel/DATA.txt");
-    for (const char* part : {"World Magnetic Model 2025 on 2026-06-01.\r\n",
-                             "    version 1200, data cycle 2303, build 20230222\r\n",
-                             "    version 1200, data cycle 2304, build 20230320\r\n",
-                             "airports written: 1\r\n", "Hand-written test data.\r\n"})
+    for (const char* part :
+         {"World Magnetic Model 2025 on 2026-06-01.\r\n",
+          "    version 1200, data cycle 2303, build 20230222\r\n",
+          "    version 1200, data cycle 2304, build 20230320\r\n", "airports written: 1\r\n",
+          "Hand-written test data.\r\n", "derived from the input files and carry their terms"})
         EXPECT_TRUE(contains(data, part)) << part << " in:\n" << data;
 
     std::filesystem::remove_all(xp / "Custom Data");
@@ -88,8 +89,10 @@ TEST(Program, CorrectionFilesReplaceWholeAirports) {
     folder.write("fixes/apt/QTST.dat", "I\n1000 Version - data cycle 2013.10\n\n" + corrected);
     folder.write("fixes/nav/QTST.dat", "I\n1000 Version - data cycle 2013.10,\n\n"
                                        "4  0.0 120.035 30 11030 18 90.0 IQTC QTST 09 ILS\n");
-    const std::string apt = folder.write("apt.dat", apt_header(1000) + QTST_AIRPORT + "99\r\n");
-    const std::string nav = folder.write("nav.dat", nav_header(810) + QTST_NAV_810 + "99\r\n");
+    const std::string gpl = "I\r\n1000 Version - under the GNU General Public License.\r\n\r\n";
+    const std::string apt = folder.write("apt.dat", gpl + QTST_AIRPORT + "99\r\n");
+    const std::string nav =
+        folder.write("nav.dat", "I\r\n810" + gpl.substr(7) + QTST_NAV_810 + "99\r\n");
     write_old_files(folder);
     run_result r = run_program("--apt " + apt + " --nav " + nav + " --corrections " +
                                quoted(folder.path / "fixes") + " --out " +
@@ -99,5 +102,9 @@ TEST(Program, CorrectionFilesReplaceWholeAirports) {
     EXPECT_EQ(folder.read("out root/vostrel/prwydata.txt"),
               "QTST - 100 09_ILS_090_10957_110.30_090 27_VIS_270_10957_ 18_VIS_180_7256_ "
               "36_VIS_360_7256_\r\n");
-    EXPECT_TRUE(contains(folder.read("out root/vostrel/DATA.txt"), "fixes/nav/QTST.dat"));
+    const std::string data = folder.read("out root/vostrel/DATA.txt");
+    EXPECT_TRUE(contains(data, "fixes/nav/QTST.dat:\r\n1000 Version")) << data;
+    EXPECT_TRUE(contains(
+        data, "The input files are under the GNU General Public License, version 2 or later"))
+        << data;
 }
