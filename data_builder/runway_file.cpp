@@ -65,7 +65,7 @@ void offer(end_match& slot, const localizer& l, double off, bool by_bearing,
 localizer_index match_localizers(const std::vector<airport>& airports,
                                  const std::vector<localizer>& localizers, build_summary& summary) {
     localizer_index index;
-    std::unordered_map<std::string, const airport*> by_ident, by_file_ident;
+    std::unordered_map<std::string_view, const airport*> by_ident, by_file_ident;
     for (const airport& a : airports) {
         by_ident.emplace(a.ident, &a);
         if (!a.file_ident.empty()) by_file_ident.emplace(a.file_ident, &a);
