@@ -90,8 +90,9 @@ They were built by vostrel-data from the FlightGear project's apt.dat and
 nav.dat (data cycle {cycle or "unknown"}), as Debian packages them in
 {package}
 (the files /usr/share/games/flightgear/Airports/apt.dat.gz and
-/usr/share/games/flightgear/Navaids/nav.dat.gz), with the magnetic variation
-of {args.data_date}. Like those files they are free software under the GNU
+/usr/share/games/flightgear/Navaids/nav.dat.gz, with the package's per-airport
+corrections in Scenery/NavData; vostrel\DATA.txt names every file read), with
+the magnetic variation of {args.data_date}. Like those files they are free software under the GNU
 General Public License, version 2 or (at your option) any later version: see
 GPL-2.txt beside this file.
 

@@ -15,6 +15,7 @@
 # Skipped (77) when the Linux program is not built (the native preset).
 set -uo pipefail
 case=$1 wine_env=$2 exe=$3 linux=$4 fixtures=$5 work=$6
+same_text=$(dirname "$0")/same_text.py
 
 if [ ! -x "$linux" ]; then
   echo "skipped: no Linux program $linux to compare with (cmake --build --preset native)"
@@ -59,37 +60,26 @@ same_status() {
   [ "$w" = "$l" ] || fail "$name: status $w under Windows, $l under Linux: $(cat "$work/$name.windows.err")"
 }
 
-# The data files of two output roots, byte for byte.
+# The data files of run NAME: the two programs' byte for byte, DATA.txt
+# with the paths in each program's form.
 same_files() {
-  local name=$1 linux_root=$2 windows_root=$3 file
-  for file in prwydata.txt pnavdata.txt; do
-    if [ ! -s "$windows_root/vostrel/$file" ]; then
+  local name=$1 file
+  for file in prwydata.txt pnavdata.txt DATA.txt; do
+    if [ ! -s "$work/$name.windows/vostrel/$file" ]; then
       fail "$name: the Windows program wrote no $file"
-    elif ! cmp "$linux_root/vostrel/$file" "$windows_root/vostrel/$file"; then
+    elif [ "$file" = DATA.txt ]; then
+      python3 "$same_text" "$work/$name."{linux,windows}/vostrel/DATA.txt "$work/$name.paths" ||
+        fail "$name: DATA.txt differs"
+    elif ! cmp "$work/$name.linux/vostrel/$file" "$work/$name.windows/vostrel/$file"; then
       fail "$name: $file differs"
     fi
   done
 }
 
-# The summary as the console shows it: lines in CR LF under Windows, and the
-# same text with each input path in the form it was given; the last line
-# names the output roots, which differ.
+# The summary as the console shows it: the same text, in CR LF under Windows.
 same_summary() {
-  local name=$1
-  grep -q $'\r$' "$work/$name.windows.out" || fail "$name: the Windows summary's lines do not end in CR LF"
-  python3 - "$work/$name.linux.out" "$work/$name.windows.out" "$work/$name.paths" <<'PY' ||
-import sys
-linux, windows, paths = (open(p, encoding="utf-8", newline="").read() for p in sys.argv[1:])
-windows = windows.replace("\r\n", "\n")
-for pair in paths.splitlines():
-    linux_form, windows_form = pair.split("\t")
-    windows = windows.replace(windows_form, linux_form)
-linux, windows = (text.splitlines()[:-1] for text in (linux, windows))
-if linux != windows:
-    print("\n".join(["Linux:"] + linux + ["Windows (paths in their Linux forms):"] + windows))
-    sys.exit(1)
-PY
-    fail "$name: the summaries differ"
+  python3 "$same_text" "$work/$1."{linux,windows}.out "$work/$1.paths" --console ||
+    fail "$1: the summaries differ"
 }
 
 rm -rf "$work" && mkdir -p "$work"
@@ -106,9 +96,18 @@ fixtures)
     run_both "$kind" --apt "@$fixtures_copy/apt.dat$ext@" --nav "@$fixtures_copy/nav.dat$ext@" \
       --date 2026-06-01 --out @OUT@
     same_status "$kind" 0
-    same_files "$kind" "$work/$kind.linux" "$work/$kind.windows"
+    same_files "$kind"
     same_summary "$kind"
   done
+  # A pilot's X-Plane folder, with a subscription's navaids in Custom Data.
+  xplane="$work/X-Plane 12"
+  mkdir -p "$xplane/Global Scenery/Global Airports/Earth nav data" "$xplane/Custom Data"
+  cp "$fixtures/apt.dat" "$xplane/Global Scenery/Global Airports/Earth nav data/apt.dat"
+  cp "$fixtures/nav.dat" "$xplane/Custom Data/earth_nav.dat"
+  run_both xplane --xplane "@$xplane@" --date 2026-06-01 --out @OUT@
+  same_status xplane 0
+  same_files xplane
+  same_summary xplane
   grep -q "^lines rejected: 1" "$work/plain.linux.out" || fail "the fixture's broken line was not counted"
   ;;
 errors)
@@ -145,9 +144,12 @@ world)
     echo "skipped: flightgear-data-base is not installed (tools/install-deps --world-data)"
     exit 77
   fi
-  run_both world --apt "@$apt@" --nav "@$nav@" --date 2026-06-01 --out @OUT@
+  # With the package's per-airport corrections, as tools/world-data builds it.
+  corrected=()
+  [ -d "$data/Scenery/NavData" ] && corrected=(--corrections "@$data/Scenery/NavData@")
+  run_both world --apt "@$apt@" --nav "@$nav@" "${corrected[@]}" --date 2026-06-01 --out @OUT@
   same_status world 0
-  same_files world "$work/world.linux" "$work/world.windows"
+  same_files world
   same_summary world
   ;;
 *)

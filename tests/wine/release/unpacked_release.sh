@@ -26,7 +26,9 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 rm -rf "$work" && mkdir -p "$work"
-"$linux" --apt "$apt" --nav "$nav" --out "$work/world" --date 2026-06-01 >"$work/world.log" || {
+corrected=()
+[ -d "$data/Scenery/NavData" ] && corrected=(--corrections "$data/Scenery/NavData")
+"$linux" --apt "$apt" --nav "$nav" "${corrected[@]}" --out "$work/world" --date 2026-06-01 >"$work/world.log" || {
   cat "$work/world.log"; exit 1; }
 for run in 1 2; do
   python3 "$repo/tools/release_zip.py" --zip "$work/run$run/vostrel-gauges-test.zip" --version test \
@@ -45,7 +47,7 @@ import sys, zipfile
 z = zipfile.ZipFile(sys.argv[1])
 names = z.namelist()
 for name in ["GAUGES/vostrel.gau", "GAUGES/Quillet.gau", "GAUGES/test.gau", "vostrel/prwydata.txt",
-             "vostrel/pnavdata.txt", "vostrel-data.exe", "README.txt", "LICENSES/LICENSE.txt",
+             "vostrel/pnavdata.txt", "vostrel/DATA.txt", "vostrel-data.exe", "README.txt", "LICENSES/LICENSE.txt",
              "LICENSES/world-data.txt", "LICENSES/zlib.txt", "LICENSES/GeographicLib.txt"]:
     if name not in names:
         sys.exit(f"{name} is not in the zip")
