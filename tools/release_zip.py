@@ -124,9 +124,11 @@ def libraries_text():
 def readme(args, airports, cycle, has_description):
     text = (REPO / "release" / "README.txt").read_text(encoding="utf-8")
     if cycle:
-        cycle_text = f"AIRAC data cycle {cycle}"
+        year = int(cycle[:4])
+        age = int(args.data_date[:4]) - year
+        cycle_text = f"{cycle} (current in {year}, {age} years before this release)"
     else:
-        cycle_text = "its data cycle is not named in the files"
+        cycle_text = "not named in the files"
     values = {
         "VERSION": args.version,
         "COMMIT": args.commit,
