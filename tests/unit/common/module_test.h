@@ -3,8 +3,10 @@
 // Suites derive their own fixtures from these.
 #pragma once
 
+#include "display/display_painter.h"
 #include "frame/gauge_state.h"
 #include "frame/module_records.h"
+#include "input/keyboard_values.h"
 #include "standin/control.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,9 @@ protected:
     void SetUp() override {
         standin::reset();
         state = gauge_state{};
+        keyboard = keyboard_values{};
+        painter = display_painter{};
+        ImportTable.panels.pointer = nullptr;
     }
 
     // The simulator root as the module keeps it: a Windows path.

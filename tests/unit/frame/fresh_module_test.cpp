@@ -1,0 +1,106 @@
+// The base fixture gives every test the module as the simulator finds it after
+// loading it, whatever the test before it left behind in the same process.
+#include "display/display_painter.h"
+#include "frame/callbacks.h"
+#include "frame/gauge_state.h"
+#include "frame/module_records.h"
+#include "input/keyboard_values.h"
+#include "module_test.h"
+#include "standin/control.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace vostrel;
+
+namespace {
+
+// A fixture set up by hand, as GoogleTest sets up the next test of a binary.
+class NextTest : public vostrel::testing::ModuleTest {
+public:
+    void set_up() { SetUp(); }
+    void TestBody() override {}
+};
+
+// Every module-wide value away from its value at load: a capture left on (hook
+// and device), a display connected and drawn, a page loaded and requests set.
+void leave_the_module_in_use() {
+    standin::set_current_directory("C:\\Sim");
+    standin::create_window("FS98MAIN");
+    standin::register_module("C:\\Sim\\GAUGES\\vostrel.gau",
+                             reinterpret_cast<HMODULE>(std::uintptr_t{0x6A000000}));
+    v2_callback(&v2_header, PANEL_SERVICE_PRE_INSTALL, 0);
+    v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+    mouse_capture_toggle(nullptr, 0);
+    mouse_navaid_page(nullptr, 0);
+    mouse_up(nullptr, 0);
+    const PIXPOINT size{288, 119};
+    painter.draw_display(standin::create_device_context(), &size);
+    mouse_down(nullptr, 0);
+    state.typed_ident = "KXYZ";
+    state.runway_count = 3;
+    state.runway_top = 2;
+    state.runway_cursor_line = 4;
+    state.navaid_tuned_line = NO_LINE;
+    state.tuning_request = TUNE_NAVAID_VOR;
+    keyboard.input_error_text = "DirectInput failed";
+    keyboard.prev_key_state[0x25] = 0x80;
+}
+
+TEST(FreshModule, TheNextTestFindsEveryModuleWideValueAsAtLoad) {
+    leave_the_module_in_use();
+    ASSERT_EQ(state.capture_active, 1);
+    ASSERT_EQ(keyboard.hook_installed, 1);
+    ASSERT_NE(painter.surface_width, 0);
+
+    NextTest next;
+    next.set_up();
+
+    const gauge_state at_load{};
+    EXPECT_STREQ(state.sim_root_path, "");
+    EXPECT_EQ(state.current_page, at_load.current_page);
+    EXPECT_EQ(state.capture_active, 0);
+    EXPECT_EQ(state.typed_ident, empty_text);
+    EXPECT_EQ(state.down_request, 0);
+    EXPECT_EQ(state.runway_count, 0);
+    EXPECT_EQ(state.runway_top, 1);
+    EXPECT_EQ(state.runway_cursor_line, 1);
+    EXPECT_EQ(state.navaid_tuned_line, 0);
+    EXPECT_EQ(state.tuning_request, 0);
+    EXPECT_EQ(state.gdiplus_token, 0u);
+
+    EXPECT_EQ(keyboard.direct_input, nullptr);
+    EXPECT_EQ(keyboard.keyboard_device, nullptr);
+    EXPECT_EQ(keyboard.sim_window, nullptr);
+    EXPECT_EQ(keyboard.module_handle, nullptr);
+    EXPECT_EQ(keyboard.keyboard_hook, nullptr);
+    EXPECT_EQ(keyboard.hook_installed, 0);
+    EXPECT_EQ(keyboard.input_error_text, empty_text);
+    EXPECT_TRUE(std::all_of(keyboard.prev_key_state.begin(), keyboard.prev_key_state.end(),
+                            [](BYTE b) { return b == 0; }));
+
+    EXPECT_EQ(painter.surface_width, 0);
+    EXPECT_EQ(painter.surface_height, 0);
+}
+
+// What a value left over breaks: the first KBD click of the next test must
+// install a hook and open a device, as it does after a load.
+TEST(FreshModule, ACaptureLeftOnDoesNotKeepTheNextTestsFirstClickFromCapturing) {
+    leave_the_module_in_use();
+    NextTest next;
+    next.set_up();
+    standin::create_window("FS98MAIN");
+
+    mouse_capture_toggle(nullptr, 0);
+    EXPECT_EQ(state.capture_active, 1);
+    EXPECT_EQ(standin::installed_hooks(), 1);
+    EXPECT_EQ(standin::live_keyboard_devices(), 1);
+    const auto names = standin::call_names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "SetWindowsHookExA"), names.end());
+    mouse_capture_toggle(nullptr, 0);
+    EXPECT_EQ(standin::installed_hooks(), 0);
+}
+
+} // namespace
