@@ -7,7 +7,7 @@
 
 #include "data/data_file.h"
 #include "data/data_line.h"
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 
 #include <string>
 #include <vector>

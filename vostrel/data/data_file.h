@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/byte_marks.h"
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 
 #include <cstddef>
 #include <algorithm>

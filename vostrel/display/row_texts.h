@@ -3,7 +3,7 @@
 #pragma once
 
 #include "display/palette.h"
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "display/display_painter.h"
 #include "frame/callback_guard.h"
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 #include "input/capture.h"
 #include "input/poll.h"
 #include "tuning/tuning.h"
@@ -39,7 +39,7 @@ void draw_pass(GAUGEHDR* gauge) {
     if (screen == nullptr) return;
     if (screen->hdc != nullptr) {
         const IMAGE* image = screen->image_data.final_image;
-        painter.draw_display(screen->hdc, image != nullptr ? &image->dim : nullptr);
+        draw_display(screen->hdc, image != nullptr ? &image->dim : nullptr);
     }
     screen->header.image_flags &= ~IMAGE_ON_SCREEN;
 }

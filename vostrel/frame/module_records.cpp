@@ -8,8 +8,6 @@ using namespace vostrel;
 
 extern "C" {
 
-constinit IMPORT_TABLE ImportTable = {.panels = {.id = PANELS_IMPORT_ID}};
-
 constinit GAUGE_LINKAGE<3> Linkage = {
     .module_id = GAUGE_MODULE_ID,
     .module_init = module_init,
@@ -21,10 +19,6 @@ constinit GAUGE_LINKAGE<3> Linkage = {
 } // extern "C"
 
 namespace vostrel {
-
-PANELS* panels() {
-    return panel_services(ImportTable);
-}
 
 namespace {
 

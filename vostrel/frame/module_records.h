@@ -3,6 +3,7 @@
 #pragma once
 
 #include "panel.h"
+#include "state/panel_services.h" // ImportTable, the other export
 
 namespace vostrel {
 
@@ -20,10 +21,6 @@ extern ELEMENT_STATIC_IMAGE v2_open_image;
 extern MOUSERECT v2_mouse_rect[21];
 extern MOUSERECT v2_open_mouse_rect[4];
 
-// The simulator's panel services, as stored in ImportTable at load.
-PANELS* panels();
-
 } // namespace vostrel
 
-extern "C" MODULE_EXPORT IMPORT_TABLE ImportTable;
 extern "C" MODULE_EXPORT GAUGE_LINKAGE<3> Linkage;

@@ -2,7 +2,7 @@
 // set values of gauge_state; the page shown acts on them at its next draw.
 #include "frame/callback_guard.h"
 #include "frame/callbacks.h"
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 #include "frame/module_records.h"
 #include "input/capture.h"
 #include "service_call.h"

@@ -1,6 +1,6 @@
 #include "input/keyboard_hook.h"
 
-#include "input/keyboard_values.h"
+#include "state/keyboard_values.h"
 #include "input/sim_handles.h"
 
 namespace vostrel {

@@ -1,6 +1,6 @@
 #include "input/sim_handles.h"
 
-#include "input/keyboard_values.h"
+#include "state/keyboard_values.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // by every device open and every hook change.
 #pragma once
 
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 
 #include <cstddef>
 

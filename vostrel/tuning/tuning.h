@@ -2,7 +2,7 @@
 // simulator as key events, one draw pass after a page asked for it.
 #pragma once
 
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 
 #include <cstdint>
 

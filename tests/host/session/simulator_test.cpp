@@ -3,7 +3,7 @@
 // and clicks. The display module's own records run here as the simulator
 // would drive them; small fixture gauges show the call orders.
 #include "fixture610.h"
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 #include "frame/module_records.h"
 #include "session/simulator.h"
 #include "standin/control.h"

@@ -3,10 +3,7 @@
 // Suites derive their own fixtures from these.
 #pragma once
 
-#include "display/display_painter.h"
-#include "frame/gauge_state.h"
-#include "frame/module_records.h"
-#include "input/keyboard_values.h"
+#include "state/module_state.h"
 #include "standin/control.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +17,7 @@ class ModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         standin::reset();
-        state = gauge_state{};
-        keyboard = keyboard_values{};
-        painter = display_painter{};
-        ImportTable.panels.pointer = nullptr;
+        reset_module_state();
     }
 
     // The simulator root as the module keeps it: a Windows path.

@@ -1,7 +1,7 @@
 // The display module's frame: service codes, the root capture, GDI+ start and
 // stop, the draw pass's screen flag and the mouse functions.
 #include "frame/callbacks.h"
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 #include "frame/module_records.h"
 #include "logging_services.h"
 #include "module_test.h"
@@ -201,9 +201,9 @@ TEST_F(Frame, ADrawPassTunesThenPollsThenDraws) {
     mouse_capture_toggle(nullptr, MOUSE_LEFTSINGLE);
     ASSERT_EQ(state.capture_active, 1);
 
-    state.runway_count = 1;
-    state.runway_table[1] = runway_entry{"09", 7000, "X1", "110.30", 94.0, 92.0};
-    state.runway_tuned_line = 1;
+    state.runways.count = 1;
+    state.runways.table[1] = runway_entry{"09", 7000, "X1", "110.30", 94.0, 92.0};
+    state.runways.tuned_line = 1;
     state.tuning_request = TUNE_RUNWAY_ILS;
     const std::size_t start = standin::calls().size();
     v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
@@ -223,7 +223,7 @@ TEST_F(Frame, ADrawPassTunesThenPollsThenDraws) {
 
     // Enter with nothing typed marks the cursor's line: tuned in the next pass.
     mouse_capture_toggle(nullptr, MOUSE_LEFTSINGLE);
-    state.runway_tuned_line = NO_LINE;
+    state.runways.tuned_line = NO_LINE;
     mouse_enter(nullptr, MOUSE_LEFTSINGLE);
     v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
     EXPECT_EQ(state.tuning_request, TUNE_RUNWAY_ILS);

@@ -2,9 +2,8 @@
 // loading it, whatever the test before it left behind in the same process.
 #include "display/display_painter.h"
 #include "frame/callbacks.h"
-#include "frame/gauge_state.h"
 #include "frame/module_records.h"
-#include "input/keyboard_values.h"
+#include "state/module_state.h"
 #include "module_test.h"
 #include "standin/control.h"
 
@@ -37,13 +36,13 @@ void leave_the_module_in_use() {
     mouse_navaid_page(nullptr, 0);
     mouse_up(nullptr, 0);
     const PIXPOINT size{288, 119};
-    painter.draw_display(standin::create_device_context(), &size);
+    draw_display(standin::create_device_context(), &size);
     mouse_down(nullptr, 0);
     state.typed_ident = "KXYZ";
-    state.runway_count = 3;
-    state.runway_top = 2;
-    state.runway_cursor_line = 4;
-    state.navaid_tuned_line = NO_LINE;
+    state.runways.count = 3;
+    state.runways.top = 2;
+    state.runways.cursor_line = 4;
+    state.navaids.tuned_line = NO_LINE;
     state.tuning_request = TUNE_NAVAID_VOR;
     keyboard.input_error_text = "DirectInput failed";
     keyboard.prev_key_state[0x25] = 0x80;
@@ -64,10 +63,10 @@ TEST(FreshModule, TheNextTestFindsEveryModuleWideValueAsAtLoad) {
     EXPECT_EQ(state.capture_active, 0);
     EXPECT_EQ(state.typed_ident, empty_text);
     EXPECT_EQ(state.down_request, 0);
-    EXPECT_EQ(state.runway_count, 0);
-    EXPECT_EQ(state.runway_top, 1);
-    EXPECT_EQ(state.runway_cursor_line, 1);
-    EXPECT_EQ(state.navaid_tuned_line, 0);
+    EXPECT_EQ(state.runways.count, 0);
+    EXPECT_EQ(state.runways.top, 1);
+    EXPECT_EQ(state.runways.cursor_line, 1);
+    EXPECT_EQ(state.navaids.tuned_line, 0);
     EXPECT_EQ(state.tuning_request, 0);
     EXPECT_EQ(state.gdiplus_token, 0u);
 

@@ -2,9 +2,9 @@
 // module loaded below GAUGES, and every module-wide value as at load.
 #pragma once
 
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 #include "input/capture.h"
-#include "input/keyboard_values.h"
+#include "state/keyboard_values.h"
 #include "module_test.h"
 #include "standin/control.h"
 
@@ -32,7 +32,6 @@ class KeyboardTest : public ModuleTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        keyboard = keyboard_values{};
         set_sim_root(SIM_ROOT);
         window = standin::create_window("FS98MAIN");
         module = reinterpret_cast<HMODULE>(std::uintptr_t{0x6A000000});

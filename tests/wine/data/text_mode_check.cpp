@@ -177,8 +177,8 @@ void check_readers() {
                "KAAA 0 1 09\r\nkxyz 0 13 09_X1_094_7000_110.30_092 27\r\nKBBB 0 1 09\r\n\x1A"
                "KBBB 0 2 18\r\n");
     read_runway_data("KXYZ");
-    if (state.runway_count != 2 || state.airport_elevation != "13" ||
-        state.runway_table[2].frequency != "110.30" || state.runway_table[2].course != 94.0)
+    if (state.runways.count != 2 || state.airport_elevation != "13" ||
+        state.runways.table[2].frequency != "110.30" || state.runways.table[2].course != 94.0)
         fail("runway reader on a CR LF file");
     read_runway_data("KBBB");
     if (state.airport_elevation != "1") fail("runway reader: Ctrl-Z ends the file");
@@ -186,9 +186,9 @@ void check_readers() {
     const std::string first = "KXYZ AAA VOR 113.10" + std::string(PIECE - 20, ' ');
     write_file(data_folder + "\\pnavdata.txt", first + "\r\nKABC B NDB 1\r\n BBB NDB 320\r\n");
     read_navaid_data("KXYZ");
-    if (state.navaid_count != 1 || state.navaid_table[1].frequency != "113.10")
+    if (state.navaids.count != 1 || state.navaids.table[1].frequency != "113.10")
         fail("navaid reader: CR LF on the piece boundary is one line break (count " +
-             std::to_string(state.navaid_count) + ")");
+             std::to_string(state.navaids.count) + ")");
 }
 
 } // namespace

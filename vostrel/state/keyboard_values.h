@@ -3,7 +3,7 @@
 // made with, the last failure text and the key state of the last read.
 #pragma once
 
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 #include "win_api.h"
 
 #include <array>
