@@ -6,6 +6,7 @@
 #include "fuzz_root.h"
 
 #include "data/data_file.h"
+#include "data/line_reader.h"
 #include "data/data_line.h"
 #include "state/gauge_state.h"
 

@@ -2,6 +2,7 @@
 // label, type and frequency. A line without an identifier of its own belongs
 // to the airport of the line before it.
 #include "data/data_file.h"
+#include "data/line_reader.h"
 #include "data/data_line.h"
 #include "data/readers.h"
 

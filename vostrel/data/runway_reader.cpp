@@ -2,6 +2,7 @@
 // and ignored, the elevation, then up to twenty runway fields of up to six
 // sub-fields joined by underscores.
 #include "data/data_file.h"
+#include "data/line_reader.h"
 #include "data/data_line.h"
 #include "data/number_conversion.h"
 #include "data/readers.h"

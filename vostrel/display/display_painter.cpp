@@ -4,7 +4,8 @@
 
 #include "display/gdiplus_objects.h"
 #include "display/page_frame.h"
-#include "display/palette.h"
+#include "display/display_grid.h"
+#include "display/drawing_style.h"
 #include "state/gauge_state.h"
 #include "state/painter_values.h"
 

@@ -7,7 +7,7 @@
 
 #include "display/list_window.h"
 #include "display/page_frame.h"
-#include "display/palette.h"
+#include "display/display_grid.h"
 #include "display/row_texts.h"
 #include "state/gauge_state.h"
 

@@ -1,6 +1,6 @@
 #include "display/list_window.h"
 
-#include "display/palette.h"
+#include "display/display_grid.h"
 
 namespace vostrel {
 

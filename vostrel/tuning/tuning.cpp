@@ -62,7 +62,7 @@ void tune_runway_ils() {
     const runway_entry* e = tuned_entry(state.runways);
     if (e == nullptr) return;
     const std::int32_t digits = frequency_digits(e->frequency);
-    const std::int32_t course = whole_degrees(e->course);
+    const std::int32_t course = whole_degrees_toward_zero(e->course);
     if (course != 0) send_key_event(KEY_VOR1_SET, static_cast<std::uint32_t>(course));
     if (digits != 0) send_key_event(KEY_NAV1_RADIO_SET, bcd(digits));
 }
@@ -114,7 +114,7 @@ std::int32_t kilohertz_digits(const text& frequency) {
     return std::atoi(digits);
 }
 
-std::int32_t whole_degrees(double course) {
+std::int32_t whole_degrees_toward_zero(double course) {
     if (!std::isfinite(course)) return 0;
     const double whole = std::trunc(course);
     if (whole < std::numeric_limits<std::int32_t>::min() ||

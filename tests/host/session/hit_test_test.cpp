@@ -1,8 +1,8 @@
 // Which mouse rectangle a click reaches, on the display module's own tables
 // (tall children of V2's buttons, the whole-gauge parent of V2_OPEN) and on
 // lists made to show the rule's corners.
-#include "frame/callbacks.h"
-#include "frame/module_records.h"
+#include "linkage/callbacks.h"
+#include "linkage/module_records.h"
 #include "session/hit_test.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // would drive them; small fixture gauges show the call orders.
 #include "fixture610.h"
 #include "state/gauge_state.h"
-#include "frame/module_records.h"
+#include "linkage/module_records.h"
 #include "session/simulator.h"
 #include "standin/control.h"
 

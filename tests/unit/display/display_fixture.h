@@ -3,7 +3,8 @@
 #pragma once
 
 #include "display/display_painter.h"
-#include "display/palette.h"
+#include "display/display_grid.h"
+#include "display/drawing_style.h"
 #include "state/gauge_state.h"
 #include "module_test.h"
 #include "standin/control.h"

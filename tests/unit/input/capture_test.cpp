@@ -1,7 +1,7 @@
 // Start and stop sequences, the device open with its failures, and the
 // module path they look the module up by.
-#include "frame/callbacks.h"
-#include "frame/module_records.h"
+#include "linkage/callbacks.h"
+#include "linkage/module_records.h"
 #include "input/keyboard_device.h"
 #include "input/keyboard_hook.h"
 #include "keyboard_fixture.h"

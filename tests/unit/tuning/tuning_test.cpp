@@ -2,9 +2,9 @@
 // request is consumed at the start of the next draw pass.
 #include "tuning/tuning.h"
 
-#include "frame/callbacks.h"
+#include "linkage/callbacks.h"
 #include "state/gauge_state.h"
-#include "frame/module_records.h"
+#include "linkage/module_records.h"
 #include "input/capture.h"
 #include "logging_services.h"
 #include "module_test.h"

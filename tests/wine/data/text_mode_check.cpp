@@ -8,6 +8,7 @@
 // at the bytes this processor has, against cutting every line. Exits 1 with
 // the differences listed on standard output.
 #include "data/data_file.h"
+#include "data/line_reader.h"
 #include "check.h"
 #include "every_line_length.h"
 #include "data/data_line.h"

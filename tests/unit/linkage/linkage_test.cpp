@@ -1,8 +1,8 @@
-// The display module's frame: service codes, the root capture, GDI+ start and
+// The display module's linkage: service codes, the root capture, GDI+ start and
 // stop, the draw pass's screen flag and the mouse functions.
-#include "frame/callbacks.h"
+#include "linkage/callbacks.h"
 #include "state/gauge_state.h"
-#include "frame/module_records.h"
+#include "linkage/module_records.h"
 #include "logging_services.h"
 #include "module_test.h"
 #include "standin/control.h"
@@ -18,7 +18,7 @@ using namespace vostrel;
 
 namespace {
 
-class Frame : public vostrel::testing::ServicesTest {
+class ModuleLinkage : public vostrel::testing::ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(Frame, ServiceCodesWithoutAnActionChangeNothingInEitherGauge) {
+TEST_F(ModuleLinkage, ServiceCodesWithoutAnActionChangeNothingInEitherGauge) {
     v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
     state.current_page = PAGE_NAVAID;
     state.up_request = 1;
@@ -67,7 +67,7 @@ TEST_F(Frame, ServiceCodesWithoutAnActionChangeNothingInEitherGauge) {
     EXPECT_EQ(v2_screen.header.image_flags, screen_flags);
 }
 
-TEST_F(Frame, TheRootIsCapturedOnceByEitherGauge) {
+TEST_F(ModuleLinkage, TheRootIsCapturedOnceByEitherGauge) {
     standin::set_current_directory("C:\\Sim");
     v2_open_callback(&v2_open_header, PANEL_SERVICE_PRE_INSTALL, 0);
     EXPECT_STREQ(state.sim_root_path, "C:\\Sim");
@@ -84,7 +84,7 @@ TEST_F(Frame, TheRootIsCapturedOnceByEitherGauge) {
 
 // Either gauge alone on a panel takes the root at initialise when install
 // could not.
-TEST_F(Frame, AFailedCaptureIsTriedAgainAtTheNextInstallOrInitialise) {
+TEST_F(ModuleLinkage, AFailedCaptureIsTriedAgainAtTheNextInstallOrInitialise) {
     struct {
         const char* gauge;
         GAUGE_CALLBACK callback;
@@ -102,7 +102,7 @@ TEST_F(Frame, AFailedCaptureIsTriedAgainAtTheNextInstallOrInitialise) {
     }
 }
 
-TEST_F(Frame, TheRootStaysWithinItsBuffer) {
+TEST_F(ModuleLinkage, TheRootStaysWithinItsBuffer) {
     const std::string longest(259, 'r');
     standin::set_current_directory(longest);
     v2_callback(&v2_header, PANEL_SERVICE_PRE_INSTALL, 0);
@@ -116,7 +116,7 @@ TEST_F(Frame, TheRootStaysWithinItsBuffer) {
     EXPECT_STREQ(state.sim_root_path, "");
 }
 
-TEST_F(Frame, GdiplusStartsOnceAndAgainAfterADisconnect) {
+TEST_F(ModuleLinkage, GdiplusStartsOnceAndAgainAfterADisconnect) {
     v2_callback(&v2_header, PANEL_SERVICE_DISCONNECT, 0); // no token: nothing to stop
     EXPECT_TRUE(standin::calls().empty());
 
@@ -145,7 +145,7 @@ TEST_F(Frame, GdiplusStartsOnceAndAgainAfterADisconnect) {
 // Two displays placed at once (a 2D panel and a second window), each with its
 // own header: GDI+ lasts from the first connect to the last disconnect, so
 // the display still shown draws after the other one went.
-TEST_F(Frame, GdiplusServesEveryConnectedDisplayUntilTheLastDisconnects) {
+TEST_F(ModuleLinkage, GdiplusServesEveryConnectedDisplayUntilTheLastDisconnects) {
     GAUGEHDR first = v2_header, second = v2_header, never_connected = v2_header;
     IMAGE screen_image{};
     screen_image.dim = {288, 119};
@@ -174,7 +174,7 @@ TEST_F(Frame, GdiplusServesEveryConnectedDisplayUntilTheLastDisconnects) {
     EXPECT_EQ(names.back(), "GdiplusShutdown");
 }
 
-TEST_F(Frame, AFailedStartupIsTriedAgainAtTheNextConnect) {
+TEST_F(ModuleLinkage, AFailedStartupIsTriedAgainAtTheNextConnect) {
     standin::script_result("GdiplusStartup", Gdiplus::GenericError);
     v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
     EXPECT_EQ(state.gdiplus_token, 0u);
@@ -182,7 +182,7 @@ TEST_F(Frame, AFailedStartupIsTriedAgainAtTheNextConnect) {
     EXPECT_NE(state.gdiplus_token, 0u);
 }
 
-TEST_F(Frame, TheScreenIsFlaggedAsRedrawnAlsoWhenNothingWasDrawn) {
+TEST_F(ModuleLinkage, TheScreenIsFlaggedAsRedrawnAlsoWhenNothingWasDrawn) {
     v2_screen.header.image_flags |= IMAGE_ON_SCREEN;
     v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
     EXPECT_EQ(v2_screen.header.image_flags, IMAGE_USE_BRIGHT | IMAGE_CREATE_DIBSECTION);
@@ -191,7 +191,7 @@ TEST_F(Frame, TheScreenIsFlaggedAsRedrawnAlsoWhenNothingWasDrawn) {
 
 // A pass tunes what the previous pass asked for, then polls the keyboard,
 // then draws; the request the page places now waits for the next pass.
-TEST_F(Frame, ADrawPassTunesThenPollsThenDraws) {
+TEST_F(ModuleLinkage, ADrawPassTunesThenPollsThenDraws) {
     standin::create_window("FS98MAIN");
     IMAGE screen_image{};
     screen_image.dim = {288, 119};
@@ -233,7 +233,7 @@ TEST_F(Frame, ADrawPassTunesThenPollsThenDraws) {
     EXPECT_EQ(standin::live_gdiplus_objects(), 0);
 }
 
-TEST_F(Frame, ADrawPassWithoutAScreenElementSkipsDrawingAndFlagging) {
+TEST_F(ModuleLinkage, ADrawPassWithoutAScreenElementSkipsDrawingAndFlagging) {
     ELEMENT_HEADER* no_elements[] = {nullptr};
     GAUGEHDR bare = v2_header;
     bare.elements_list = no_elements;
@@ -245,7 +245,7 @@ TEST_F(Frame, ADrawPassWithoutAScreenElementSkipsDrawingAndFlagging) {
     EXPECT_TRUE(standin::calls().empty());
 }
 
-TEST_F(Frame, PageButtonsSetThePageAndStepButtonsOnlyRaiseRequests) {
+TEST_F(ModuleLinkage, PageButtonsSetThePageAndStepButtonsOnlyRaiseRequests) {
     EXPECT_FALSE(mouse_navaid_page(nullptr, MOUSE_LEFTSINGLE));
     EXPECT_EQ(state.current_page, PAGE_NAVAID);
     EXPECT_FALSE(mouse_airport_page(nullptr, MOUSE_LEFTSINGLE));
@@ -261,7 +261,7 @@ TEST_F(Frame, PageButtonsSetThePageAndStepButtonsOnlyRaiseRequests) {
     EXPECT_EQ(state.enter_request, 0);
 }
 
-TEST_F(Frame, EnterWithCaptureOffOnlySetsTheRequest) {
+TEST_F(ModuleLinkage, EnterWithCaptureOffOnlySetsTheRequest) {
     EXPECT_FALSE(mouse_enter(nullptr, MOUSE_LEFTSINGLE));
     EXPECT_EQ(state.enter_request, 1);
     EXPECT_EQ(state.capture_active, 0);
@@ -270,7 +270,7 @@ TEST_F(Frame, EnterWithCaptureOffOnlySetsTheRequest) {
     EXPECT_EQ(standin::live_keyboard_devices(), 0);
 }
 
-TEST_F(Frame, TheOpenButtonTogglesTheDisplayWindowAndReturnsTheServicesAnswer) {
+TEST_F(ModuleLinkage, TheOpenButtonTogglesTheDisplayWindowAndReturnsTheServicesAnswer) {
     EXPECT_TRUE(mouse_window_toggle(nullptr, MOUSE_LEFTSINGLE));
     logging_services::window_toggle_result = FALSE;
     EXPECT_FALSE(mouse_window_toggle(nullptr, MOUSE_LEFTSINGLE));
@@ -278,7 +278,7 @@ TEST_F(Frame, TheOpenButtonTogglesTheDisplayWindowAndReturnsTheServicesAnswer) {
               (std::vector<std::string>{"panel_window_toggle 20759", "panel_window_toggle 20759"}));
 }
 
-TEST_F(Frame, LinkageListsBothGaugesAndTheServicesEntry) {
+TEST_F(ModuleLinkage, LinkageListsBothGaugesAndTheServicesEntry) {
     EXPECT_EQ(ImportTable.panels.id, 0xFu);
     EXPECT_EQ(ImportTable.end.id, 0u);
     EXPECT_EQ(ImportTable.end.pointer, nullptr);

@@ -1,9 +1,9 @@
 // Gauge callbacks of V2 and V2_OPEN: every piece of the module's work starts
 // in one of the panel-service codes handled here.
-#include "frame/callbacks.h"
+#include "linkage/callbacks.h"
 
 #include "display/display_painter.h"
-#include "frame/callback_guard.h"
+#include "linkage/callback_guard.h"
 #include "state/gauge_state.h"
 #include "input/capture.h"
 #include "input/poll.h"

@@ -1,7 +1,7 @@
 #include "panel.h"
 
 #include "input/capture.h"
-#include "frame/callback_guard.h"
+#include "linkage/callback_guard.h"
 
 // A capture still on when the module is freed is ended before the module's
 // code goes away, so the system never calls a hook procedure that is gone.

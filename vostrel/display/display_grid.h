@@ -1,23 +1,12 @@
-// The display's drawing style: palette, font and the line grid, in display
-// units of the fixed 239 x 78 space.
+// Where things stand on the display, in display units of the fixed 239 x 78
+// space: the line grid, the input band and the cursor box; and how much of a
+// text each line takes.
 #pragma once
-
-#include "win_api.h"
-
-#include <cstdint>
 
 namespace vostrel {
 
-inline constexpr Gdiplus::ARGB INPUT_BAND_COLOR = 0xFF800080;
-inline constexpr Gdiplus::ARGB TEXT_COLOR = 0xFF5BE5A7;
-inline constexpr Gdiplus::ARGB HIGHLIGHT_COLOR = 0xFFE9B73E;
-inline constexpr Gdiplus::ARGB CLEAR_COLOR = 0x00000000;
-
 inline constexpr float DISPLAY_WIDTH_UNITS = 239.0f;
 inline constexpr float DISPLAY_HEIGHT_UNITS = 78.0f;
-
-inline constexpr const wchar_t* TEXT_FONT_FAMILY = L"Courier New";
-inline constexpr float TEXT_FONT_EM_SIZE = 14.0f;
 
 inline constexpr int LIST_LINES = 4;
 inline constexpr int LINE_PITCH = 12; // list line n has its text at y = 12 n

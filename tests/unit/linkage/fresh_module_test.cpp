@@ -1,8 +1,8 @@
 // The base fixture gives every test the module as the simulator finds it after
 // loading it, whatever the test before it left behind in the same process.
 #include "display/display_painter.h"
-#include "frame/callbacks.h"
-#include "frame/module_records.h"
+#include "linkage/callbacks.h"
+#include "linkage/module_records.h"
 #include "state/module_state.h"
 #include "module_test.h"
 #include "standin/control.h"

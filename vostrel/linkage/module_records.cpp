@@ -1,7 +1,7 @@
-#include "frame/module_records.h"
+#include "linkage/module_records.h"
 
-#include "frame/callbacks.h"
-#include "frame/v2_buttons.h"
+#include "linkage/callbacks.h"
+#include "linkage/v2_buttons.h"
 #include "panel_records.h"
 
 using namespace vostrel;

@@ -1,9 +1,9 @@
 // Mouse functions of the six V2 buttons and the V2_OPEN button. They only
 // set values of gauge_state; the page shown acts on them at its next draw.
-#include "frame/callback_guard.h"
-#include "frame/callbacks.h"
+#include "linkage/callback_guard.h"
+#include "linkage/callbacks.h"
 #include "state/gauge_state.h"
-#include "frame/module_records.h"
+#include "linkage/module_records.h"
 #include "input/capture.h"
 #include "service_call.h"
 
