@@ -2,8 +2,8 @@
 // in one of the panel-service codes handled here.
 #include "linkage/callbacks.h"
 
+#include "callback_guard.h"
 #include "display/display_painter.h"
-#include "linkage/callback_guard.h"
 #include "state/gauge_state.h"
 #include "input/capture.h"
 #include "input/poll.h"
@@ -77,8 +77,8 @@ void disconnect_display(const GAUGEHDR* gauge) {
 
 } // namespace
 
-void PANEL_API v2_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32) {
-    guarded_void([&] {
+void PANEL_API v2_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32) noexcept {
+    panel::guarded([&] {
         switch (service_id) {
         case PANEL_SERVICE_PRE_INSTALL:
         case PANEL_SERVICE_PRE_INITIALIZE:
@@ -100,18 +100,18 @@ void PANEL_API v2_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32) {
     });
 }
 
-void PANEL_API v2_open_callback(GAUGEHDR*, SINT32 service_id, UINT32) {
-    guarded_void([&] {
+void PANEL_API v2_open_callback(GAUGEHDR*, SINT32 service_id, UINT32) noexcept {
+    panel::guarded([&] {
         if (service_id == PANEL_SERVICE_PRE_INSTALL || service_id == PANEL_SERVICE_PRE_INITIALIZE)
             capture_sim_root();
     });
 }
 
-void PANEL_API module_init() {}
+void PANEL_API module_init() noexcept {}
 
 // The simulator calls this before it unloads the module.
-void PANEL_API module_deinit() {
-    guarded_void([] { end_capture_left_on(); });
+void PANEL_API module_deinit() noexcept {
+    panel::guarded([] { end_capture_left_on(); });
 }
 
 } // namespace vostrel

@@ -6,18 +6,18 @@
 
 namespace vostrel {
 
-void PANEL_API module_init();
-void PANEL_API module_deinit();
+void PANEL_API module_init() noexcept;
+void PANEL_API module_deinit() noexcept;
 
-void PANEL_API v2_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32 extra_data);
-void PANEL_API v2_open_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32 extra_data);
+void PANEL_API v2_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32 extra_data) noexcept;
+void PANEL_API v2_open_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32 extra_data) noexcept;
 
-BOOL PANEL_API mouse_airport_page(PIXPOINT* point, FLAGS32 flags);
-BOOL PANEL_API mouse_navaid_page(PIXPOINT* point, FLAGS32 flags);
-BOOL PANEL_API mouse_up(PIXPOINT* point, FLAGS32 flags);
-BOOL PANEL_API mouse_down(PIXPOINT* point, FLAGS32 flags);
-BOOL PANEL_API mouse_enter(PIXPOINT* point, FLAGS32 flags);
-BOOL PANEL_API mouse_capture_toggle(PIXPOINT* point, FLAGS32 flags);
-BOOL PANEL_API mouse_window_toggle(PIXPOINT* point, FLAGS32 flags);
+BOOL PANEL_API mouse_airport_page(PIXPOINT* point, FLAGS32 flags) noexcept;
+BOOL PANEL_API mouse_navaid_page(PIXPOINT* point, FLAGS32 flags) noexcept;
+BOOL PANEL_API mouse_up(PIXPOINT* point, FLAGS32 flags) noexcept;
+BOOL PANEL_API mouse_down(PIXPOINT* point, FLAGS32 flags) noexcept;
+BOOL PANEL_API mouse_enter(PIXPOINT* point, FLAGS32 flags) noexcept;
+BOOL PANEL_API mouse_capture_toggle(PIXPOINT* point, FLAGS32 flags) noexcept;
+BOOL PANEL_API mouse_window_toggle(PIXPOINT* point, FLAGS32 flags) noexcept;
 
 } // namespace vostrel

@@ -4,6 +4,7 @@
 #include "flap_routines.h"
 #include "flap_state.h"
 #include "logging_services.h"
+#include "throwing_services.h"
 #include "routine_calls.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +271,15 @@ TEST_F(Flaps, WithoutPanelServicesNothingIsCalled) {
     EXPECT_TRUE(service_log.empty());
     EXPECT_EQ(flap_knob_pos, 5u);
     EXPECT_EQ(flap_target, 48u);
+}
+
+// A service that throws ends the routine or click that called it, inside
+// the module.
+TEST_F(Flaps, AServiceThatThrowsEndsTheCallInsideTheModule) {
+    services = throwing_services::table();
+    EXPECT_EQ(run_every_routine(flaps_header, MODULE), nullptr);
+    EXPECT_FALSE(mouse_flaps_3(nullptr, MOUSE_LEFTSINGLE));
+    EXPECT_EQ(flap_target, KNOB_SETTING_3) << "set before the key event failed";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "hydraulic_routines.h"
 #include "logging_services.h"
 #include "routine_calls.h"
+#include "throwing_services.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,13 @@ TEST_F(HydraulicRoutines, WithoutPanelServicesNothingIsCalled) {
     hydraulic_update();
     hydraulic_kill();
     EXPECT_EQ(hydraulic_query(), nullptr);
+    EXPECT_TRUE(service_log.empty());
+}
+
+// A service that throws ends the routine that called it, inside the module.
+TEST_F(HydraulicRoutines, AServiceThatThrowsEndsTheCallInsideTheModule) {
+    services = throwing_services::table();
+    EXPECT_EQ(run_every_routine(hydraulic_header, MODULE), nullptr);
     EXPECT_TRUE(service_log.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "logging_services.h"
 #include "module_test.h"
 #include "standin/control.h"
+#include "throwing_services.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,35 @@ TEST_F(ModuleLinkage, TheOpenButtonTogglesTheDisplayWindowAndReturnsTheServicesA
     EXPECT_FALSE(mouse_window_toggle(nullptr, MOUSE_LEFTSINGLE));
     EXPECT_EQ(logging_services::lines("panel_window_toggle"),
               (std::vector<std::string>{"panel_window_toggle 20759", "panel_window_toggle 20759"}));
+}
+
+// Every function the simulator calls keeps what goes wrong in it inside the
+// module, a service that throws included.
+static_assert(noexcept(v2_callback(nullptr, 0, 0)) && noexcept(v2_open_callback(nullptr, 0, 0)));
+static_assert(noexcept(module_init()) && noexcept(module_deinit()));
+static_assert(noexcept(mouse_airport_page(nullptr, 0)) && noexcept(mouse_navaid_page(nullptr, 0)));
+static_assert(noexcept(mouse_up(nullptr, 0)) && noexcept(mouse_down(nullptr, 0)));
+static_assert(noexcept(mouse_enter(nullptr, 0)) && noexcept(mouse_capture_toggle(nullptr, 0)));
+static_assert(noexcept(mouse_window_toggle(nullptr, 0)));
+
+TEST_F(ModuleLinkage, AServiceThatThrowsEndsTheCallInsideTheModule) {
+    services = throwing_services::table();
+    EXPECT_FALSE(mouse_window_toggle(nullptr, MOUSE_LEFTSINGLE));
+
+    // The key event of a tuning request throws: the pass ends there, and the
+    // request is carried out at the next pass.
+    state.runways.table[1] = {"09", 7000, "ILS", "110.30", 94.0, 92.0};
+    state.runways.count = 1;
+    state.runways.tuned_line = 1;
+    state.tuning_request = TUNE_RUNWAY_ILS;
+    v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
+    services = PANELS{};
+    services.trigger_key_event = logging_services::trigger_key_event;
+    v2_callback(&v2_header, PANEL_SERVICE_PRE_DRAW, 0);
+    EXPECT_EQ(
+        logging_services::lines("trigger_key_event"),
+        (std::vector<std::string>{"trigger_key_event 65716 92", "trigger_key_event 65708 69680"}));
+    EXPECT_EQ(state.tuning_request, 0);
 }
 
 TEST_F(ModuleLinkage, LinkageListsBothGaugesAndTheServicesEntry) {
