@@ -22,7 +22,8 @@ struct keyboard_values {
     // Kept after removal; only hook_installed tells whether it is in place.
     HHOOK keyboard_hook = nullptr;
     std::int32_t hook_installed = 0;
-    // Failure text of the last failed device open; nothing shows it.
+    // Failure text of the last failed device open: the one diagnostic value,
+    // for a debugger and the tests; nothing in the module reads or shows it.
     text input_error_text;
     // Key state of the last successful read, by DirectInput scan code.
     key_state prev_key_state = {};
