@@ -17,10 +17,24 @@ using namespace vostrel;
 namespace {
 
 // A fixture set up by hand, as GoogleTest sets up the next test of a binary.
+// The DirectInput objects the test before it left open are given back when
+// it ends, so that they do not leak.
 class NextTest : public vostrel::testing::ModuleTest {
 public:
-    void set_up() { SetUp(); }
+    void set_up() {
+        left_input_ = keyboard.direct_input;
+        left_device_ = keyboard.keyboard_device;
+        SetUp();
+    }
+    ~NextTest() override {
+        if (left_device_ != nullptr) left_device_->Release();
+        if (left_input_ != nullptr) left_input_->Release();
+    }
     void TestBody() override {}
+
+private:
+    IDirectInput8A* left_input_ = nullptr;
+    IDirectInputDevice8A* left_device_ = nullptr;
 };
 
 // Every module-wide value away from its value at load: a capture left on (hook
@@ -100,6 +114,7 @@ TEST(FreshModule, ACaptureLeftOnDoesNotKeepTheNextTestsFirstClickFromCapturing) 
     EXPECT_NE(std::find(names.begin(), names.end(), "SetWindowsHookExA"), names.end());
     mouse_capture_toggle(nullptr, 0);
     EXPECT_EQ(standin::installed_hooks(), 0);
+    EXPECT_EQ(standin::live_keyboard_devices(), 0);
 }
 
 } // namespace
