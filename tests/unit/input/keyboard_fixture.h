@@ -1,5 +1,5 @@
 // A simulator as the keyboard part finds it: its root, its main window, this
-// module loaded below GAUGES, and every module-wide value as at load.
+// module loaded as ROOT\GAUGES\vostrel.gau, and every module-wide value as at load.
 #pragma once
 
 #include "state/gauge_state.h"
@@ -36,6 +36,7 @@ protected:
         window = standin::create_window("FS98MAIN");
         module = reinterpret_cast<HMODULE>(std::uintptr_t{0x6A000000});
         standin::register_module(MODULE_PATH, module);
+        standin::set_program_module(module);
     }
     // Whatever a test left on is ended, so no stand-in object outlives it.
     void TearDown() override { capture_stop_sequence(); }
