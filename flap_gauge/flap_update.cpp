@@ -16,9 +16,11 @@ namespace flap {
 SINT32 handle_position(FLOAT64 value) noexcept {
     constexpr SINT32 lowest = std::numeric_limits<SINT32>::min();
     constexpr SINT32 highest = std::numeric_limits<SINT32>::max();
+    // Quiet comparisons after the test for not a number: no value raises
+    // where invalid operation is unmasked.
     if (std::isnan(value)) return lowest;
-    if (value <= static_cast<FLOAT64>(lowest)) return lowest;
-    if (value >= static_cast<FLOAT64>(highest)) return highest;
+    if (std::islessequal(value, static_cast<FLOAT64>(lowest))) return lowest;
+    if (std::isgreaterequal(value, static_cast<FLOAT64>(highest))) return highest;
     return static_cast<SINT32>(value); // truncates toward zero
 }
 

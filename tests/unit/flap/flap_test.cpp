@@ -5,6 +5,7 @@
 #include "flap_state.h"
 #include "logging_services.h"
 #include "throwing_services.h"
+#include "unmasked_fp_exceptions.h"
 #include "routine_calls.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,9 @@ TEST_F(Flaps, HandleValuesOutsideTheIntegersAreSafe) {
         {-std::numeric_limits<FLOAT64>::infinity(), lowest},
         {std::numeric_limits<FLOAT64>::quiet_NaN(), lowest},
     };
+    // With invalid operation and zero divide unmasked, as some add-ons leave
+    // the FPU, none of these raises.
+    unmasked_fp_exceptions unmasked;
     for (const auto& c : cases)
         EXPECT_EQ(handle_position(c.value), c.position) << c.value;
 
