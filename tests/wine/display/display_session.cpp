@@ -204,6 +204,9 @@ bool session::click_capture_toggle() {
 bool session::click_enter() {
     return click(240, 135);
 }
+bool session::click_next() {
+    return click(180, 135);
+}
 
 rgb session::pixel(int x, int y) const {
     const std::uint8_t* p = bits_ + y * image_.stride + x * 3;

@@ -55,6 +55,7 @@ public:
     void type(WORD scan_code);
     bool click_capture_toggle();
     bool click_enter();
+    bool click_next();
     // How the thread waits between two keys and passes: asleep, or busy as
     // the simulator's main thread is, which draws its frames between two
     // passes of the gauges (it goes through more memory than the caches

@@ -3,7 +3,7 @@
 // value callbacks and the flap update get values that are not numbers and
 // infinities, and none may raise:
 //
-//     fpu_modes_test QUILLET_GAU TEST_GAU
+//     instruments_hostile_test QUILLET_GAU TEST_GAU
 #include "check.h"
 #include "logging_services.h"
 
@@ -96,7 +96,7 @@ void test_the_flap_update_and_knob_take_values_that_are_not_numbers(const loaded
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::printf("usage: fpu_modes_test QUILLET_GAU TEST_GAU\n");
+        std::printf("usage: instruments_hostile_test QUILLET_GAU TEST_GAU\n");
         return 2;
     }
     AddVectoredExceptionHandler(1, report_exception);
