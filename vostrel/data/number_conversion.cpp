@@ -97,16 +97,20 @@ public:
 
     // The 64 bits from `low` up; the bits below `low` are whether any is set.
     std::uint64_t bits_from(std::int64_t low, bool& any_below) const {
-        std::uint64_t bits = 0;
+        const auto word = static_cast<std::size_t>(low / 32);
+        const int rest = static_cast<int>(low % 32);
         any_below = false;
-        for (std::int64_t bit = 0; bit < low + 64; ++bit) {
-            const auto word = static_cast<std::size_t>(bit / 32);
-            if (word >= size_) break;
-            const bool set = ((limbs_[word] >> (bit % 32)) & 1u) != 0;
-            if (bit < low)
-                any_below = any_below || set;
-            else if (set)
-                bits |= std::uint64_t{1} << (bit - low);
+        for (std::size_t i = 0; i < word && i < size_; ++i)
+            any_below = any_below || limbs_[i] != 0;
+        if (rest != 0 && word < size_)
+            any_below = any_below || (limbs_[word] & ((1u << rest) - 1)) != 0;
+        // Three limbs from `word` hold the 64 bits whatever `rest` is.
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::uint64_t limb = word + i < size_ ? limbs_[word + i] : 0;
+            const int at = 32 * static_cast<int>(i) - rest;
+            if (at >= 64) break;
+            bits |= at >= 0 ? limb << at : limb >> -at;
         }
         return bits;
     }
@@ -139,7 +143,8 @@ private:
             --size_;
     }
 
-    std::array<std::uint32_t, CAPACITY + 1> limbs_{};
+    // Only the limbs below size_ hold anything: the rest are never read.
+    std::array<std::uint32_t, CAPACITY + 1> limbs_;
     std::size_t size_ = 0;
 };
 
@@ -171,6 +176,13 @@ big_integer integer_of(std::string_view digits) {
 // alone: a product taken exactly, a quotient by long division with its
 // remainder kept as `inexact`.
 binary_value scaled(std::string_view digits, std::int64_t power, bool inexact) {
+    // The common case, a whole number of at most 19 digits, needs no more.
+    if (power == 0 && digits.size() <= 19) {
+        std::uint64_t whole = 0;
+        for (char c : digits)
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        return {whole, 0, inexact};
+    }
     big_integer n = integer_of(digits);
     std::int64_t exponent = 0;
     if (power >= 0) {
