@@ -55,11 +55,11 @@ TEST_F(RoundTrip, APublishedCourseReachesThePageUnchanged) {
 
     vostrel::read_runway_data("QTST");
     auto& s = vostrel::state;
-    ASSERT_EQ(s.runway_count, 4);
-    EXPECT_EQ(s.runway_table[1].designator, "09");
-    EXPECT_EQ(s.runway_table[1].frequency, "108.00");
-    EXPECT_EQ(s.runway_table[1].heading, 90);
-    EXPECT_EQ(s.runway_table[1].course, 91);
+    ASSERT_EQ(s.runways.count, 4);
+    EXPECT_EQ(s.runways.table[1].designator, "09");
+    EXPECT_EQ(s.runways.table[1].frequency, "108.00");
+    EXPECT_EQ(s.runways.table[1].heading, 90);
+    EXPECT_EQ(s.runways.table[1].course, 91);
     vostrel::read_navaid_data("QTST");
-    EXPECT_EQ(s.navaid_count, 2);
+    EXPECT_EQ(s.navaids.count, 2);
 }
