@@ -6,8 +6,10 @@ namespace host {
 
 namespace {
 
+// Edges add up in 64 bits: a list of at most MOUSE_LIST_LIMIT boxes of int
+// offsets cannot overflow them, so the sums are exact.
 struct area {
-    int x0, y0, x1, y1; // absolute, x0 <= x < x1
+    long long x0, y0, x1, y1; // absolute, x0 <= x < x1
     bool contains(PIXPOINT p) const { return p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1; }
 };
 
@@ -16,7 +18,7 @@ bool is_zero(const PIXBOX& b) {
 }
 
 area place(const area& outer, const PIXBOX& box) {
-    int x0 = outer.x0 + box.x, y0 = outer.y0 + box.y;
+    const long long x0 = outer.x0 + box.x, y0 = outer.y0 + box.y;
     return {x0, y0, x0 + box.w, y0 + box.h};
 }
 
@@ -50,7 +52,8 @@ std::optional<mouse_hit> hit_test(const MOUSERECT* list, PIXPOINT gauge_size, PI
             const level& outer = levels.back();
             area box = place(outer.box, r.relative_box);
             if (outer.reached && box.contains(point) && (r.mouse_flags & click) != 0)
-                return mouse_hit{i, {point.x - box.x0, point.y - box.y0}};
+                return mouse_hit{
+                    i, {static_cast<int>(point.x - box.x0), static_cast<int>(point.y - box.y0)}};
             break;
         }
         default:
