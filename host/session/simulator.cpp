@@ -1,6 +1,6 @@
 #include "session/simulator.h"
 
-#include "session/element_tree.h"
+#include "element_tree.h"
 #include "session/hit_test.h"
 #include "session/trace.h"
 
@@ -15,11 +15,8 @@ namespace {
 
 simulator* the_simulator = nullptr;
 
-// How far a module's lists are read for an end that never comes: a module
-// whose ImportTable or gauge list is not ended stops there, not in memory
-// beyond its records.
-constexpr std::size_t IMPORT_TABLE_LIMIT = 64;
-constexpr std::size_t GAUGE_LIST_LIMIT = 256;
+using records::GAUGE_LIST_LIMIT;
+using records::IMPORT_TABLE_LIMIT;
 
 } // namespace
 
@@ -192,10 +189,7 @@ void simulator::place(const std::string& name, const std::string& root,
         if (header->initialize_routine != nullptr) header->initialize_routine();
     } else {
         callback(g, PANEL_SERVICE_PRE_INSTALL);
-        ELEMENT_HEADER** elements = g.header->elements_list;
-        if (elements != nullptr)
-            for (std::size_t i = 0; i < CHILD_LIMIT && elements[i] != nullptr; ++i)
-                install_tree(g, elements[i], module->resource_module);
+        install_tree(g, g.header->elements_list, module->resource_module);
         callback(g, PANEL_SERVICE_PRE_INITIALIZE);
         callback(g, PANEL_SERVICE_CONNECT_TO_WINDOW);
     }
@@ -211,14 +205,12 @@ void simulator::remove(const std::string& name) {
     } else {
         callback(g, PANEL_SERVICE_DISCONNECT);
         callback(g, PANEL_SERVICE_PRE_KILL);
-        if (g.header->elements_list != nullptr)
-            for (std::size_t i = 0; i < CHILD_LIMIT && g.header->elements_list[i] != nullptr; ++i)
-                kill_tree(g, g.header->elements_list[i]);
+        kill_tree(g, g.header->elements_list);
         callback(g, PANEL_SERVICE_POST_KILL);
     }
     // Whatever the module left installed goes with the gauge.
     for (auto& image : g.images) {
-        IMAGE_SET* set = image_set_of(image->element);
+        IMAGE_SET* set = records::image_set_of(image->element);
         if (set != nullptr && set->final_image == &image->image) set->final_image = nullptr;
     }
     gauges_.erase(

@@ -121,8 +121,9 @@ public:
 private:
     GAUGEHDR* find_gauge(const std::string& name, const module_binding** module) const;
     gauge_instance* owner_of(const ELEMENT_HEADER* element, const GAUGEHDR* header = nullptr);
-    void install_tree(gauge_instance& gauge, ELEMENT_HEADER* element, HMODULE resources);
-    void kill_tree(gauge_instance& gauge, ELEMENT_HEADER* element);
+    // A null-ended list of elements and the trees below them.
+    void install_tree(gauge_instance& gauge, ELEMENT_HEADER* const* list, HMODULE resources);
+    void kill_tree(gauge_instance& gauge, ELEMENT_HEADER* const* list);
     void callback(gauge_instance& gauge, PANEL_SERVICE code);
     void frame_800(gauge_instance& gauge);
     void frame_610(gauge_instance& gauge);

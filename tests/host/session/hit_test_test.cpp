@@ -3,6 +3,7 @@
 // lists made to show the rule's corners.
 #include "frame/callbacks.h"
 #include "frame/module_records.h"
+#include "record_limits.h"
 #include "session/hit_test.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ TEST(HitTest, BoxesAtTheEndsOfTheIntRangeDoNotOverflow) {
 }
 
 TEST(HitTest, AListWithoutEndStopsAtTheLimit) {
-    std::vector<MOUSERECT> list(host::MOUSE_LIST_LIMIT + 8);
+    std::vector<MOUSERECT> list(records::MOUSE_LIST_LIMIT + 8);
     for (auto& r : list)
         r = {MOUSE_RECT_END_PARENT, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};
     list.back() = {MOUSE_RECT_CHILD, {0, 0, 10, 10}, CURSOR_HAND, 0, MOUSE_LEFTSINGLE, 0, first,
