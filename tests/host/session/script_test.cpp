@@ -1,10 +1,13 @@
 // The session-script language: what it accepts, and the line and message of
 // everything it refuses before a command runs.
+#include "session/commands.h"
 #include "session/script.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 using host::command;
 using host::parse_script;
@@ -66,6 +69,21 @@ TEST(Script, ErrorsNameTheFileAndLine) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(error_of(c.text), c.error) << c.text;
+}
+
+// The language's page names every command by the usage a wrong count prints.
+TEST(Script, EveryCommandIsDocumentedByItsUsage) {
+    std::ifstream page(TEST_HOSTS_PAGE);
+    std::ostringstream text;
+    text << page.rdbuf();
+    ASSERT_FALSE(text.str().empty()) << TEST_HOSTS_PAGE;
+    for (const host::command_spec& spec : host::command_table()) {
+        EXPECT_NE(text.str().find("`" + std::string(spec.usage) + "`"), std::string::npos)
+            << spec.usage;
+        EXPECT_EQ(error_of(std::string(spec.name) + " 1 2 3 4 5 6 7 8 9\n").find("unknown"),
+                  std::string::npos)
+            << spec.name;
+    }
 }
 
 TEST(Script, AMissingScriptIsAnError) {
