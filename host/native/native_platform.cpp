@@ -62,8 +62,6 @@ module_binding native_platform::load_module(const std::string& file) {
     void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) throw module_error(::dlerror());
     module_binding m;
-    m.file = file;
-    m.name = stem_of(file);
     m.handle = handle;
     m.import_table = static_cast<IMPORT_ENTRY*>(::dlsym(handle, "ImportTable"));
     m.linkage = static_cast<LINKAGE_HEAD*>(::dlsym(handle, "Linkage"));
@@ -74,10 +72,11 @@ module_binding native_platform::load_module(const std::string& file) {
     }
     m.resource_module = reinterpret_cast<HMODULE>(handle);
     const std::string folder = folder_of(file);
+    const std::string name = stem_of(file);
     bitmaps_[m.resource_module] =
-        read_bitmap_resources(folder + "/" + m.name + ".resources/" + m.name + ".rc");
+        read_bitmap_resources(folder + "/" + name + ".resources/" + name + ".rc");
     // The simulator loaded it as ROOT\GAUGES\NAME.gau; GetModuleHandleA finds it by that path.
-    standin::register_module(standin::windows_path_of(folder) + "\\" + m.name + ".gau",
+    standin::register_module(standin::windows_path_of(folder) + "\\" + name + ".gau",
                              m.resource_module);
     return m;
 }

@@ -28,8 +28,6 @@ public:
 
 // A module as the host bound it.
 struct module_binding {
-    std::string name; // the file's stem: "vostrel"
-    std::string file; // the file loaded
     IMPORT_ENTRY* import_table = nullptr;
     LINKAGE_HEAD* linkage = nullptr;
     HMODULE resource_module = nullptr; // handed to the 610 install routine

@@ -9,7 +9,6 @@ namespace host {
 
 namespace {
 
-windows_platform* the_platform = nullptr;
 trace_sink* window_trace = nullptr;
 
 constexpr const char* SIM_WINDOW_CLASS = "FS98MAIN";
@@ -141,14 +140,11 @@ std::string windows_path(const std::string& path) {
     return out;
 }
 
-windows_platform::windows_platform(std::string sim_root) : sim_root_(std::move(sim_root)) {
-    the_platform = this;
-}
+windows_platform::windows_platform(std::string sim_root) : sim_root_(std::move(sim_root)) {}
 
 windows_platform::~windows_platform() {
     if (window_ != nullptr) DestroyWindow(window_);
     window_trace = nullptr;
-    the_platform = nullptr;
 }
 
 LRESULT CALLBACK windows_platform::window_procedure(HWND window, UINT message, WPARAM wparam,
@@ -217,8 +213,6 @@ module_binding windows_platform::load_module(const std::string& file) {
     HMODULE module = LoadLibraryW(file_call_path(file).c_str());
     if (module == nullptr) throw module_error(last_error_text());
     module_binding m;
-    m.file = file;
-    m.name = stem_of(file);
     m.handle = module;
     m.resource_module = module;
     m.import_table = reinterpret_cast<IMPORT_ENTRY*>(GetProcAddress(module, "ImportTable"));
