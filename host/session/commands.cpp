@@ -1,5 +1,6 @@
 #include "session/commands.h"
 
+#include "session/call_conditions.h"
 #include "session/keys.h"
 #include "session/session.h"
 
@@ -40,6 +41,10 @@ void check_var(const command& c) {
     parse_value(c, 1);
 }
 
+void check_conditions(const command& c) {
+    parse_conditions(c);
+}
+
 void press(session& s, const command& c, bool down) {
     for (const std::string& name : c.args)
         s.platform().key(*find_key(name), down);
@@ -77,6 +82,10 @@ constexpr command_spec table[] = {
      [](session& s, const command& c) { s.snap(c); }},
     {"show-radios", 0, 0, "show-radios", nullptr,
      [](session& s, const command&) { s.print(s.sim().radio_lines()); }},
+    {"conditions", 0, 10,
+     "conditions [precision 24|53|64] [rounding nearest|down|up|zero] [unmask EXCEPTION,...] "
+     "[stack 0|4|8|12] [directory PATH]",
+     check_conditions, [](session& s, const command& c) { s.set_conditions(c); }},
 };
 
 } // namespace

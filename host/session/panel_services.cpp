@@ -107,6 +107,7 @@ void refresh(MODULE_VAR& var, double value) {
 void simulator::element_list_update(ELEMENT_HEADER* element) {
     log("element_list_update " + element_text(element));
     gauge_instance* g = owner_of(element);
+    const module_binding* module = g != nullptr ? g->module : nullptr;
     auto remember = [&](ELEMENT_HEADER* e, double x, double y) {
         if (installed_image* image = g != nullptr ? g->image_of(e) : nullptr) {
             image->value_x = x;
@@ -122,7 +123,8 @@ void simulator::element_list_update(ELEMENT_HEADER* element) {
             if (needle->source_var.id != 0)
                 refresh(needle->source_var, var_value(needle->source_var.id));
             if (needle->update_cb != nullptr) {
-                double v = needle->update_cb(&needle->source_var);
+                double v =
+                    invoke(module, "value callback", -1, needle->update_cb, &needle->source_var);
                 remember(e, v, 0.0);
                 values.push_back(value_line(e->resource_id, v));
             }
@@ -134,8 +136,9 @@ void simulator::element_list_update(ELEMENT_HEADER* element) {
                 MOVING_AXIS& axis = *axes[i];
                 if (axis.source_var.id != 0)
                     refresh(axis.source_var, var_value(axis.source_var.id));
-                xy[i] = axis.update_cb != nullptr ? axis.update_cb(&axis.source_var)
-                                                  : axis.source_var.value;
+                xy[i] = axis.update_cb != nullptr
+                            ? invoke(module, "value callback", -1, axis.update_cb, &axis.source_var)
+                            : axis.source_var.value;
             }
             remember(e, xy[0], xy[1]);
             if (moving->x.update_cb != nullptr || moving->y.update_cb != nullptr)

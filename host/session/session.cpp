@@ -91,6 +91,16 @@ void session::load(const command& c) {
     }
 }
 
+void session::set_conditions(const command& c) {
+    call_conditions conditions = parse_conditions(c);
+    if (!conditions.directory.empty()) {
+        std::string canonical = platform_.canonical_path(conditions.directory);
+        if (canonical.empty()) c.fail("missing folder '" + conditions.directory + "'");
+        conditions.directory = canonical;
+    }
+    sim_.set_conditions(conditions);
+}
+
 void session::snap(const command& c) {
     sim_.require(c.args[0]);
     rgb_image picture =

@@ -32,6 +32,8 @@ public:
     void set_root(const command& c);
     void load(const command& c);
     void snap(const command& c);
+    // The conditions of every call into the modules from now on.
+    void set_conditions(const command& c);
 
 private:
     host_platform& platform_;

@@ -168,6 +168,7 @@ LRESULT CALLBACK windows_platform::window_procedure(HWND window, UINT message, W
 void windows_platform::start(trace_sink trace) {
     trace_ = std::move(trace);
     window_trace = &trace_;
+    calls_.set_trace(trace_);
     WNDCLASSA wc{};
     wc.lpfnWndProc = window_procedure;
     wc.hInstance = GetModuleHandleA(nullptr);
@@ -222,10 +223,12 @@ module_binding windows_platform::load_module(const std::string& file) {
         throw module_error(std::string("it does not export ") +
                            (m.import_table == nullptr ? "ImportTable" : "Linkage"));
     }
+    calls_.add_module(module);
     return m;
 }
 
 void windows_platform::unload_module(const module_binding& module) {
+    calls_.remove_module(static_cast<HMODULE>(module.handle));
     FreeLibrary(static_cast<HMODULE>(module.handle));
 }
 
