@@ -7,6 +7,7 @@
 
 #include "bmp_decoder.h"
 
+#include <cfenv>
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -170,6 +171,49 @@ std::vector<std::string> native_platform::end_draw() {
     for (const standin::drawn_text& t : standin::texts_drawn())
         lines.push_back(text_line(t.x, t.y, t.argb, t.text));
     return lines;
+}
+
+} // namespace host
+
+namespace host {
+
+void native_platform::set_call_conditions(const call_conditions& conditions) {
+    host_rounding_ = std::fegetround();
+    switch (conditions.rounding) {
+    case rounding_mode::host:
+        rounding_ = -1;
+        break;
+    case rounding_mode::nearest:
+        rounding_ = FE_TONEAREST;
+        break;
+    case rounding_mode::down:
+        rounding_ = FE_DOWNWARD;
+        break;
+    case rounding_mode::up:
+        rounding_ = FE_UPWARD;
+        break;
+    case rounding_mode::zero:
+        rounding_ = FE_TOWARDZERO;
+        break;
+    }
+}
+
+call_result native_platform::call_module(const module_call& call) {
+    if (rounding_ < 0) return host_platform::call_module(call);
+    std::fesetround(rounding_);
+    const call_result result = host_platform::call_module(call);
+    std::fesetround(host_rounding_);
+    return result;
+}
+
+unsigned native_platform::enter_service() {
+    const int module_rounding = std::fegetround();
+    if (rounding_ >= 0) std::fesetround(host_rounding_);
+    return static_cast<unsigned>(module_rounding);
+}
+
+void native_platform::leave_service(unsigned module_rounding) {
+    if (rounding_ >= 0) std::fesetround(static_cast<int>(module_rounding));
 }
 
 } // namespace host

@@ -221,6 +221,36 @@ TEST_F(Simulator, Version800LifecycleCodes) {
     EXPECT_EQ(image.image_data.final_image, nullptr);
 }
 
+// Under a session's directory condition every call runs in that directory,
+// but a placement's calls in the root, and the host's own directory stays.
+std::vector<std::string> directories;
+void PANEL_API directory_callback(GAUGEHDR*, SINT32 code, UINT32) {
+    char path[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, path);
+    directories.push_back(std::to_string(code) + " " + path);
+}
+
+TEST_F(Simulator, TheConditionsDirectoryIsCurrentInEveryCallButAPlacements) {
+    static ELEMENT_STATIC_IMAGE image{};
+    image.header.element_type = ELEMENT_TYPE_STATIC_IMAGE;
+    image.header.resource_id = 4096;
+    static ELEMENT_HEADER* elements[] = {&image.header, nullptr};
+    static one_gauge_module module("Where", elements, directory_callback);
+    sim.attach(module.binding());
+    call_conditions conditions;
+    conditions.directory = "/elsewhere";
+    sim.set_conditions(conditions);
+
+    directories.clear();
+    sim.place("Where", "/sim");
+    sim.frame();
+    sim.remove("Where");
+    EXPECT_EQ(directories, (std::vector<std::string>{"2 Z:\\sim", "4 Z:\\sim", "14 Z:\\sim",
+                                                     "10 Z:\\elsewhere", "15 Z:\\elsewhere",
+                                                     "12 Z:\\elsewhere", "13 Z:\\elsewhere"}));
+    EXPECT_EQ(platform.cwd, "/home/pilot");
+}
+
 // The screen a draw pass leaves is shown only when the pass cleared the
 // image's IMAGE_ON_SCREEN bit; otherwise the host shows what it showed
 // before: blank at first, later the last picture and texts taken up.
