@@ -38,9 +38,10 @@ public:
 
     bool line(std::string_view text, long number) {
         if (number <= 2) {
-            check_header_line(APT_DAT, path_, text, number);
+            check_header_line(APT_DAT, path_, text, number, data_.header);
             return true;
         }
+        text = trim_blanks(text);
         switch (row_code(text)) {
         case LAND_AIRPORT:
             start_airport(text, number);
@@ -66,9 +67,9 @@ public:
         return true;
     }
 
-    std::vector<airport> finish() {
+    airport_data finish() {
         finish_airport();
-        return std::move(airports_);
+        return std::move(data_);
     }
 
 private:
@@ -78,10 +79,10 @@ private:
         if (row.size() < 5) return reject(number, reason::MISSING_COLUMNS);
         auto elevation = to_number(row[1]);
         if (!elevation) return reject(number, reason::NOT_A_NUMBER);
-        if (!is_letters_and_digits(row[4]))
-            return summary_.skip_airport("identifier not letters and digits");
+        // The identifier is checked at the airport's end: a `1302 icao_code`
+        // row may still name the one the pilot types.
         current_.emplace();
-        current_->ident = to_upper(row[4]);
+        current_->file_ident = to_upper(row[4]);
         current_->elevation_ft = *elevation;
     }
 
@@ -98,15 +99,20 @@ private:
             r.ends[e].designator = to_upper(designator);
             r.ends[e].threshold = {p.latitude, p.longitude};
         }
-        const double metres = distance_metres(r.ends[0].threshold, r.ends[1].threshold);
-        if (metres < MIN_RUNWAY_M || metres > MAX_RUNWAY_M) return reject(number, RUNWAY_LENGTH);
+        const geodesic_line line = inverse(r.ends[0].threshold, r.ends[1].threshold);
+        if (line.metres < MIN_RUNWAY_M || line.metres > MAX_RUNWAY_M)
+            return reject(number, RUNWAY_LENGTH);
+        r.length_m = line.metres;
+        r.ends[0].true_heading = line.azimuth_from;
+        r.ends[1].true_heading = line.azimuth_to;
         current_->runways.push_back(std::move(r));
     }
 
     void read_metadata(std::string_view text) {
         columns row(text, 3);
-        if (row[1] == "region_code" && is_letters_and_digits(row[2]))
-            current_->region = to_upper(row[2]);
+        if (!is_letters_and_digits(row[2])) return;
+        if (row[1] == "region_code") current_->region = to_upper(row[2]);
+        if (row[1] == "icao_code") icao_code_ = to_upper(row[2]);
     }
 
     void skip_airport(const char* why) {
@@ -114,13 +120,25 @@ private:
         summary_.skip_airport(why);
     }
 
+    // The ICAO code of `1302 icao_code` wins over row 1's identifier (which
+    // may be a placeholder of the file's own): it is what charts and pilots
+    // use. Row 1's is kept for the localizers that name the airport by it.
     void finish_airport() {
         if (!current_) return;
-        if (current_->runways.empty())
+        if (!icao_code_.empty() && icao_code_ != current_->file_ident) {
+            current_->ident = std::move(icao_code_);
+        } else {
+            current_->ident = std::move(current_->file_ident);
+            current_->file_ident.clear();
+        }
+        if (!is_letters_and_digits(current_->ident))
+            summary_.skip_airport("identifier not letters and digits");
+        else if (current_->runways.empty())
             summary_.skip_airport("no land runway");
         else
-            airports_.push_back(std::move(*current_));
+            data_.airports.push_back(std::move(*current_));
         current_.reset();
+        icao_code_.clear();
     }
 
     void reject(long number, const char* why) { summary_.reject_line(path_, number, why); }
@@ -128,12 +146,13 @@ private:
     const std::string& path_;
     build_summary& summary_;
     std::optional<airport> current_;
-    std::vector<airport> airports_;
+    std::string icao_code_; // of the current airport, from `1302 icao_code`
+    airport_data data_;
 };
 
 } // namespace
 
-std::vector<airport> read_airports(const std::string& path, build_summary& summary) {
+airport_data read_airports(const std::string& path, build_summary& summary) {
     apt_parser parser(path, summary);
     return parse_lines(path, parser, "apt.dat");
 }

@@ -1,5 +1,5 @@
 // apt.dat (versions 850 to 1200): land airports (row 1) with their land
-// runways (row 100) and region code (row 1302). Seaplane bases (16),
+// runways (row 100), region and ICAO codes (row 1302). Seaplane bases (16),
 // heliports (17), water runways (101) and helipads (102) are left out.
 #pragma once
 
@@ -11,8 +11,9 @@
 
 namespace world_data {
 
-// The airports with at least one land runway, in file order. Throws
-// build_error when the file cannot be read or is no apt.dat of a known version.
-std::vector<airport> read_airports(const std::string& path, build_summary& summary);
+// The airports with at least one land runway, in file order, and the file's
+// header. Throws build_error when the file cannot be read or is no apt.dat of
+// a known version.
+airport_data read_airports(const std::string& path, build_summary& summary);
 
 } // namespace world_data

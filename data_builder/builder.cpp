@@ -1,14 +1,17 @@
 #include "builder.h"
 
 #include "apt_reader.h"
+#include "corrections.h"
 #include "geodesy.h"
 #include "input_file.h"
 #include "magnetic_model.h"
 #include "nav_reader.h"
 #include "navaid_file.h"
 #include "runway_file.h"
+#include "xplane_folder.h"
 
 #include <algorithm>
+#include <set>
 
 namespace world_data {
 
@@ -35,15 +38,43 @@ geo_point reference_point(const airport& a) {
     return mean_point(ends);
 }
 
+// "data cycle 2013.10 is 13 years old: ...", once for each cycle more than a year old.
+void warn_of_old_cycles(double today, build_summary& summary) {
+    std::set<std::string> warned;
+    for (const input_description& in : summary.inputs) {
+        const double start = cycle_start_year(in.header.cycle);
+        if (start < 0 || today - start <= 1 || !warned.insert(in.header.cycle).second) continue;
+        const long years = static_cast<long>(today - start);
+        summary.warnings.push_back("data cycle " + in.header.cycle + " is " +
+                                   std::to_string(years) + (years == 1 ? " year" : " years") +
+                                   " old: frequencies, runways and airports may have changed");
+    }
+}
+
 } // namespace
 
-world_files build_world(const options& o, build_summary& summary) {
-    std::vector<airport> airports = read_airports(o.apt_path, summary);
+world_files build_world(const options& given, build_summary& summary) {
+    options o = given;
+    if (!o.xplane_dir.empty()) {
+        xplane_files found = find_xplane_files(o.xplane_dir);
+        if (o.apt_path.empty()) o.apt_path = found.apt;
+        if (o.nav_path.empty())
+            o.nav_path = found.nav;
+        else
+            found.notes.clear(); // --nav names the navaids
+        summary.notes = found.notes;
+    }
+    airport_data apt = read_airports(o.apt_path, summary);
+    summary.inputs.push_back({"apt.dat", o.apt_path, apt.header});
+    std::vector<airport>& airports = apt.airports;
     if (airports.empty())
         throw build_error(o.apt_path + ": no land airport with a runway in it; is it an apt.dat?");
     navigation_data nav = read_navigation(o.nav_path, summary);
+    summary.inputs.push_back({"nav.dat", o.nav_path, nav.header});
     if (nav.navaids.empty() && nav.localizers.empty())
         throw build_error(o.nav_path + ": no VOR, NDB or localizer in it; is it a nav.dat?");
+    if (!o.corrections_dir.empty()) apply_corrections(o.corrections_dir, airports, nav, summary);
+    warn_of_old_cycles(o.today, summary);
 
     sort_and_drop_duplicates(airports, summary);
     const localizer_index localizers = match_localizers(airports, nav.localizers, summary);

@@ -13,8 +13,10 @@ struct world_files {
     std::string navaids; // pnavdata.txt
 };
 
-// Reads both files and makes both texts, counting into `summary`. Throws
-// build_error when a file cannot be read or holds nothing of its kind.
+// Reads both files (from the X-Plane folder of --xplane where given, with the
+// correction files of --corrections) and makes both texts, counting into
+// `summary`, which also names the input files. Throws build_error when a file
+// cannot be read or holds nothing of its kind.
 world_files build_world(const options& o, build_summary& summary);
 
 } // namespace world_data

@@ -60,6 +60,14 @@ int row_code(std::string_view line) {
     return code;
 }
 
+std::string_view trim_blanks(std::string_view line) {
+    while (!line.empty() && is_blank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && is_blank(line.back()))
+        line.remove_suffix(1);
+    return line;
+}
+
 bool is_letters_and_digits(std::string_view text) {
     if (text.empty()) return false;
     for (char c : text) {

@@ -32,6 +32,10 @@ std::optional<long> to_whole_number(std::string_view text);
 // The row code at the start of a line: its leading digits, -1 when there are none.
 int row_code(std::string_view line);
 
+// The line without the blanks and tabs around it: X-Plane 11 and 12 write
+// their row codes right-aligned, after leading blanks.
+std::string_view trim_blanks(std::string_view line);
+
 bool is_letters_and_digits(std::string_view text);
 std::string to_upper(std::string_view text);
 

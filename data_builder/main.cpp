@@ -1,5 +1,6 @@
 // vostrel-data: the display's runway and navaid files from apt.dat and nav.dat.
 #include "builder.h"
+#include "data_description.h"
 #include "input_file.h"
 #include "magnetic_model.h"
 #include "options.h"
@@ -36,11 +37,11 @@ int main(int argc, char** argv) {
     try {
         build_summary summary;
         const world_files files = build_world(o, summary);
-        write_output_files(o.out_root,
-                           {{"prwydata.txt", files.runways}, {"pnavdata.txt", files.navaids}});
+        write_output_files(o.out_root, {{"prwydata.txt", files.runways},
+                                        {"pnavdata.txt", files.navaids},
+                                        {"DATA.txt", data_description(o, summary)}});
         print_summary(summary, std::cout);
-        std::cout << "wrote " << o.out_root << "/vostrel/prwydata.txt and " << o.out_root
-                  << "/vostrel/pnavdata.txt\n";
+        std::cout << "wrote " << o.out_root << "/vostrel/prwydata.txt, pnavdata.txt and DATA.txt\n";
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "vostrel-data: " << e.what() << "\nno data file was written\n";

@@ -11,6 +11,8 @@ namespace world_data {
 namespace {
 
 const file_kind NAV_DAT{"nav.dat", "AptXP", "apt.dat", {810, 1100, 1150, 1200}};
+// FlightGear's per-airport corrections mark their rows of the 810 layout "1000 Version".
+const file_kind NAV_CORRECTION{"nav.dat", "AptXP", "apt.dat", {810, 1000, 1100, 1150, 1200}};
 
 enum row : int { NDB = 2, VOR = 3, ILS_LOCALIZER = 4, LOCALIZER_ONLY = 5, END_OF_FILE = 99 };
 
@@ -38,15 +40,26 @@ bool is_lf(double f) {
     return f >= 100 && f < 1800;
 }
 
+// VHF radios tune in 50 kHz steps: a frequency between two channels (a few
+// files give 110.09 MHz for 110.10) is put on the nearest one. In 10 kHz
+// units a frequency is never halfway between two.
+constexpr int CHANNEL = 5;
+int on_channel_grid(int frequency) {
+    return (frequency + CHANNEL / 2) / CHANNEL * CHANNEL;
+}
+
 class nav_parser {
 public:
-    nav_parser(const std::string& path, build_summary& summary) : path_(path), summary_(summary) {}
+    nav_parser(const std::string& path, build_summary& summary, const file_kind& kind)
+        : path_(path), summary_(summary), kind_(kind) {}
 
     bool line(std::string_view text, long number) {
         if (number <= 2) {
-            version_ = check_header_line(NAV_DAT, path_, text, number);
+            check_header_line(kind_, path_, text, number, data_.header);
+            version_ = data_.header.version;
             return true;
         }
+        text = trim_blanks(text);
         switch (int code = row_code(text)) {
         case NDB:
         case VOR:
@@ -79,8 +92,9 @@ private:
             return reject(number, reason::FREQUENCY);
         if (!is_letters_and_digits(row[IDENT])) return reject(number, reason::IDENT);
         // An NDB on a fraction of a kHz is written as the ADF takes it: whole kHz.
-        data_.navaids.push_back(
-            {to_upper(row[IDENT]), kind, static_cast<int>(*frequency), {p.latitude, p.longitude}});
+        int whole = static_cast<int>(*frequency);
+        if (kind == navaid_kind::vor) whole = channel(whole, row[IDENT], number);
+        data_.navaids.push_back({to_upper(row[IDENT]), kind, whole, {p.latitude, p.longitude}});
         ++summary_.navaids_read;
     }
 
@@ -95,15 +109,26 @@ private:
         if (!frequency || !bearing) return reject(number, reason::NOT_A_NUMBER);
         if (!is_vhf(*frequency)) return reject(number, reason::FREQUENCY);
         localizer_bearing b = decode_localizer_bearing(*bearing, version_);
-        data_.localizers.push_back({to_upper(row[AIRPORT]), to_upper(row[runway]), kind,
-                                    static_cast<int>(*frequency), b.true_bearing,
-                                    b.magnetic_course});
+        data_.localizers.push_back({to_upper(row[IDENT]), to_upper(row[AIRPORT]),
+                                    to_upper(row[runway]), kind,
+                                    channel(static_cast<int>(*frequency), row[IDENT], number),
+                                    b.true_bearing, b.magnetic_course});
+    }
+
+    int channel(int frequency, std::string_view ident, long number) {
+        const int on_grid = on_channel_grid(frequency);
+        if (on_grid != frequency)
+            summary_.put_on_grid(path_ + ':' + std::to_string(number) + ": " + std::string(ident) +
+                                 ' ' + megahertz_text(frequency) + " is " +
+                                 megahertz_text(on_grid));
+        return on_grid;
     }
 
     void reject(long number, const char* why) { summary_.reject_line(path_, number, why); }
 
     const std::string& path_;
     build_summary& summary_;
+    const file_kind& kind_;
     int version_ = 0;
     navigation_data data_;
 };
@@ -116,8 +141,8 @@ localizer_bearing decode_localizer_bearing(double column, int version) {
     return {column - 360 * magnetic, magnetic};
 }
 
-navigation_data read_navigation(const std::string& path, build_summary& summary) {
-    nav_parser parser(path, summary);
+navigation_data read_navigation(const std::string& path, build_summary& summary, bool correction) {
+    nav_parser parser(path, summary, correction ? NAV_CORRECTION : NAV_DAT);
     return parse_lines(path, parser, "nav.dat");
 }
 

@@ -1,7 +1,7 @@
 // nav.dat (versions 810 to 1200): NDBs (row 2), VORs with VOR-DMEs and
 // VORTACs (row 3), and the localizers of ILS (row 4) and of localizer-only
-// approaches, LOC, LDA and SDF (row 5). DMEs, TACANs, glide slopes, markers
-// and the satellite approach rows are not read.
+// approaches, LOC, LDA and SDF (row 5). DMEs, TACANs, glide slopes, markers,
+// the satellite and GBAS rows (14 to 16) and any other row are passed over.
 #pragma once
 
 #include "summary.h"
@@ -12,8 +12,10 @@
 namespace world_data {
 
 // Throws build_error when the file cannot be read or is no nav.dat of a
-// known version.
-navigation_data read_navigation(const std::string& path, build_summary& summary);
+// known version. A `correction` (FlightGear's per-airport files) may also be
+// marked version 1000, with the rows of 810.
+navigation_data read_navigation(const std::string& path, build_summary& summary,
+                                bool correction = false);
 
 // A localizer's bearing column: the true bearing, and from version 1150 on
 // also its magnetic front course, written as 360 times that course (whole

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <tuple>
 
 namespace world_data {
 
@@ -73,11 +75,30 @@ std::vector<const navaid*> navaid_grid::within(const geo_point& centre, double r
 
 std::string navaid_lines(const std::string& airport, const std::vector<const navaid*>& near,
                          build_summary& summary) {
+    // A navaid the file repeats (same identifier, kind and frequency, a
+    // little apart) is listed once, where it is nearest.
+    auto key = [&](std::size_t i) {
+        return std::tie(near[i]->ident, near[i]->kind, near[i]->frequency);
+    };
+    std::vector<std::size_t> order(near.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    std::vector<bool> repeated(near.size());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (key(order[i]) == key(order[i - 1])) repeated[order[i]] = true;
+    std::vector<const navaid*> once;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        if (repeated[i])
+            ++summary.navaids_repeated;
+        else
+            once.push_back(near[i]);
+    }
     std::string out;
     int written = 0;
-    for (const navaid* n : near) {
+    for (const navaid* n : once) {
         if (written == MAX_NAVAIDS_PER_AIRPORT) {
-            summary.navaids_over_limit += static_cast<long>(near.size()) - written;
+            summary.navaids_over_limit += static_cast<long>(once.size()) - written;
             break;
         }
         const bool vor = n->kind == navaid_kind::vor;

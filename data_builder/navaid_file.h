@@ -1,5 +1,5 @@
 // The navaid file's lines of one airport: the VORs and NDBs within a radius
-// of its reference point, nearest first, at most 20:
+// of its reference point, nearest first, each once, at most 20:
 //   KSFO SFO VOR 115.80
 //   KSFO OSI NDB 347
 #pragma once

@@ -8,12 +8,14 @@
 namespace world_data {
 
 const char* const USAGE =
-    "usage: vostrel-data --apt FILE --nav FILE --out ROOT [--radius NM] [--date YYYY-MM-DD]\n"
-    "                    [--only IDENT,...]\n"
-    "Writes ROOT/vostrel/prwydata.txt and ROOT/vostrel/pnavdata.txt from apt.dat and nav.dat\n"
-    "(plain or gzip). --radius: navaids listed within NM nautical miles of an airport (default\n"
-    "30); --date: the day of the magnetic variation (default today, 2025-01-01 to 2029-12-31);\n"
-    "--only: just these airports.\n";
+    "usage: vostrel-data (--apt FILE --nav FILE | --xplane DIR) --out ROOT [--corrections DIR]\n"
+    "                    [--radius NM] [--date YYYY-MM-DD] [--only IDENT,...]\n"
+    "Writes ROOT/vostrel/prwydata.txt, pnavdata.txt and DATA.txt from apt.dat and nav.dat\n"
+    "(plain or gzip). --xplane: the apt.dat and earth_nav.dat of an X-Plane 11 or 12 folder\n"
+    "(Custom Data/earth_nav.dat first); --corrections: a folder whose apt/*.dat and nav/*.dat\n"
+    "replace whole airports; --radius: navaids listed within NM nautical miles of an airport\n"
+    "(default 30); --date: the day of the magnetic variation (default today, 2025-01-01 to\n"
+    "2029-12-31); --only: just these airports.\n";
 
 namespace {
 int days_in_month(int year, int month) {
@@ -57,6 +59,7 @@ double parse_date(const std::string& text) {
 options parse_options(const std::vector<std::string>& args, double today) {
     options o;
     o.year = today;
+    o.today = today;
     bool dated = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
@@ -70,6 +73,10 @@ options parse_options(const std::vector<std::string>& args, double today) {
             o.apt_path = value;
         } else if (name == "--nav") {
             o.nav_path = value;
+        } else if (name == "--xplane") {
+            o.xplane_dir = value;
+        } else if (name == "--corrections") {
+            o.corrections_dir = value;
         } else if (name == "--out") {
             o.out_root = value;
         } else if (name == "--radius") {
@@ -79,6 +86,7 @@ options parse_options(const std::vector<std::string>& args, double today) {
             o.radius_nm = *nm;
         } else if (name == "--date") {
             o.year = parse_date(value);
+            o.date = value;
             dated = true;
         } else if (name == "--only") {
             o.only = parse_idents(value);
@@ -86,8 +94,8 @@ options parse_options(const std::vector<std::string>& args, double today) {
             throw usage_error(name + ": unknown option");
         }
     }
-    if (o.apt_path.empty() || o.nav_path.empty() || o.out_root.empty())
-        throw usage_error("--apt, --nav and --out are required");
+    if ((o.xplane_dir.empty() && (o.apt_path.empty() || o.nav_path.empty())) || o.out_root.empty())
+        throw usage_error("--apt and --nav (or --xplane), and --out are required");
     if (!dated && (o.year < magnetic_model::EPOCH || o.year >= magnetic_model::VALID_UNTIL))
         throw usage_error("today lies outside the World Magnetic Model 2025 (2025-01-01 to "
                           "2029-12-31): give --date");

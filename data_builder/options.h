@@ -1,6 +1,6 @@
 // The command line:
-//   vostrel-data --apt FILE --nav FILE --out ROOT [--radius NM] [--date YYYY-MM-DD]
-//                [--only IDENT,...]
+//   vostrel-data (--apt FILE --nav FILE | --xplane DIR) --out ROOT [--corrections DIR]
+//                [--radius NM] [--date YYYY-MM-DD] [--only IDENT,...]
 #pragma once
 
 #include <set>
@@ -13,9 +13,13 @@ namespace world_data {
 struct options {
     std::string apt_path;
     std::string nav_path;
+    std::string xplane_dir;      // an X-Plane 11 or 12 folder: apt and nav found in it
+    std::string corrections_dir; // apt/*.dat and nav/*.dat replacing whole airports
     std::string out_root;
     double radius_nm = 30;
     double year = 0;            // decimal year of --date, or of today
+    std::string date;           // --date as given; empty for today
+    double today = 0;           // decimal year, for the age of the data cycles
     std::set<std::string> only; // upper case; empty: every airport
     bool help = false;
 };

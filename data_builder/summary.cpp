@@ -23,20 +23,47 @@ void print_reasons(const std::map<std::string, long>& by_reason, std::ostream& o
     for (const auto& [reason, count] : by_reason)
         out << "    " << reason << ": " << count << '\n';
 }
+void print_list(const char* what, const counted_list& list, std::ostream& out) {
+    out << what << ": " << list.count << '\n';
+    for (const std::string& item : list.first)
+        out << "    " << item << '\n';
+    if (list.count > static_cast<long>(list.first.size()))
+        out << "    (and " << list.count - static_cast<long>(list.first.size()) << " more)\n";
+}
+void print_input(const input_description& in, std::ostream& out) {
+    out << in.role << ": " << in.path << '\n';
+    out << "    version " << in.header.version << ", data cycle "
+        << (in.header.cycle.empty() ? "not named" : in.header.cycle);
+    if (!in.header.build.empty()) out << ", build " << in.header.build;
+    out << '\n';
+}
 } // namespace
 
 void print_summary(const build_summary& s, std::ostream& out) {
+    for (const std::string& note : s.notes)
+        out << note << '\n';
+    for (const input_description& in : s.inputs)
+        print_input(in, out);
     out << "airports written: " << s.airports_written << '\n';
     out << "airports skipped: " << total(s.airports_skipped) << '\n';
     print_reasons(s.airports_skipped, out);
+    out << "airports replaced by a correction file: " << s.airports_corrected << '\n';
     out << "runway ends written: " << s.runway_ends << '\n';
     out << "runway ends left out (more than 20 at an airport): " << s.ends_over_limit << '\n';
+    out << "runway ends with true headings (designator ending in T): " << s.true_heading_ends
+        << '\n';
     out << "ILS matched to runway ends: " << s.ils_matched << '\n';
     out << "LOC matched to runway ends: " << s.loc_matched << '\n';
-    out << "localizers without a runway: " << s.localizers_without_runway << '\n';
+    out << "localizers matched by designator: " << s.localizers_by_designator << '\n';
+    print_list("localizers matched by bearing (runway renumbered)", s.localizers_by_bearing, out);
+    print_list("localizers without a runway", s.localizers_without_runway, out);
+    print_list("localizers left out (more than 30 degrees off the end they name)",
+               s.localizers_misaligned, out);
     out << "localizers for an end that already has one: " << s.localizers_second_for_end << '\n';
+    print_list("frequencies put on the 50 kHz channel grid", s.frequencies_on_grid, out);
     out << "VORs and NDBs read: " << s.navaids_read << '\n';
     out << "navaid lines written: " << s.navaid_lines << '\n';
+    out << "navaids left out (repeated near an airport): " << s.navaids_repeated << '\n';
     out << "navaids left out (more than 20 near an airport): " << s.navaids_over_limit << '\n';
     out << "lines rejected: " << total(s.lines_rejected) << '\n';
     print_reasons(s.lines_rejected, out);
@@ -44,6 +71,8 @@ void print_summary(const build_summary& s, std::ostream& out) {
         out << "    " << r.file << ':' << r.number << ": " << r.reason << '\n';
     for (const std::string& ident : s.not_found)
         out << "not among the airports: " << ident << '\n';
+    for (const std::string& warning : s.warnings)
+        out << "warning: " << warning << '\n';
 }
 
 } // namespace world_data

@@ -2,6 +2,8 @@
 // runways, localizers, VORs and NDBs.
 #pragma once
 
+#include "file_header.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -17,15 +19,18 @@ struct geo_point {
 struct runway_end {
     std::string designator; // upper case, as in apt.dat ("04L")
     geo_point threshold;
+    double true_heading = 0; // along the runway towards the other end, degrees
 };
 
 struct runway {
     runway_end ends[2];
+    double length_m = 0;
 };
 
 struct airport {
-    std::string ident;  // upper case letters and digits
-    std::string region; // empty when the file names none
+    std::string ident;      // upper case letters and digits: what the pilot types
+    std::string file_ident; // row 1's identifier where `1302 icao_code` names another
+    std::string region;     // empty when the file names none
     double elevation_ft = 0;
     std::vector<runway> runways;
 };
@@ -33,6 +38,7 @@ struct airport {
 enum class localizer_kind { ils, loc };
 
 struct localizer {
+    std::string ident;   // upper case, as nav.dat gives it
     std::string airport; // upper case
     std::string runway;  // designator of the end it serves, upper case
     localizer_kind kind = localizer_kind::ils;
@@ -57,7 +63,13 @@ inline std::string megahertz_text(int frequency) {
     return text;
 }
 
+struct airport_data {
+    data_header header;
+    std::vector<airport> airports;
+};
+
 struct navigation_data {
+    data_header header;
     std::vector<localizer> localizers;
     std::vector<navaid> navaids;
 };

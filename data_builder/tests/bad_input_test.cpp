@@ -2,35 +2,15 @@
 // stops with status 1 and a message, and the data files of an earlier run
 // stay as they were.
 #include "fixtures.h"
+#include "run_program.h"
 
 #include <gtest/gtest.h>
 
 #include <zlib.h>
 
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
-
 using namespace world_data;
 
 namespace {
-
-struct run_result {
-    int status = -1;
-    std::string output; // standard output and error
-};
-
-run_result run_program(const std::string& args) {
-    run_result r;
-    FILE* pipe = popen((std::string(VOSTREL_DATA_PROGRAM) + " " + args + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return r;
-    std::array<char, 4096> chunk{};
-    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
-        r.output.append(chunk.data(), n);
-    int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 std::string gzip(const std::string& bytes) {
     std::string out(compressBound(bytes.size()) + 64, '\0');
@@ -70,6 +50,9 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
         {"nav.dat without its mark as apt.dat", nav_header(1100) + QTST_NAV_810, GOOD_NAV, false,
          "no land airport with a runway in it; is it an apt.dat?"},
         {"apt.dat as nav.dat", GOOD_APT, GOOD_APT, false, "nav.dat version 1000 is not one"},
+        {"apt.dat with its mark as nav.dat", GOOD_APT,
+         "I\r\n1100 Version - metadata AptXP1100.\r\n" + QTST_AIRPORT, false,
+         "an apt.dat file where the nav.dat belongs"},
         {"no header", QTST_AIRPORT, GOOD_NAV, false, "no apt.dat file"},
         {"missing file", "", GOOD_NAV, true, "No such file or directory"},
     };

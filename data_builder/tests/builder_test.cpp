@@ -148,11 +148,14 @@ TEST(Builder, SkipsAirportsThePilotCannotSelectOrLand) {
 
 TEST(Builder, CountsLocalizersWithoutTheirRunway) {
     std::string nav = nav_header(810) + QTST_NAV_810 +
-                      "4 0.0 120.0 0 10990 18 90.0 IXXX QTST 05 ILS\r\n"   // no such end
+                      "4 0.0 120.0 0 10990 18 45.0 IXXX QTST 05 ILS\r\n"   // no such end
                       "4 0.0 120.0 0 10990 18 90.0 IYYY QNONE 09 ILS\r\n"  // no such airport
                       "4 0.0 120.0 0 10990 18 270.0 IZZZ QTST 27 ILS\r\n"; // ILS over the LOC
     built b = build(apt_header(1000) + QTST_AIRPORT, nav);
-    EXPECT_EQ(b.summary.localizers_without_runway, 2);
+    EXPECT_EQ(b.summary.localizers_without_runway.count, 2);
+    EXPECT_EQ(b.summary.localizers_without_runway.first,
+              (std::vector<std::string>{"QTST 05 IXXX 109.90: no end of that designator or heading",
+                                        "QNONE 09 IYYY 109.90: no such airport"}));
     EXPECT_EQ(b.summary.localizers_second_for_end, 1);
     EXPECT_NE(b.files.runways.find(" 27_ILS_270_10957_109.90_270 "), std::string::npos);
 }

@@ -34,6 +34,61 @@ inline const std::string QTST_RUNWAY_LINE =
     "QTST - 0 09_ILS_090_10957_108.00_090 27_LOC_270_10957_117.95_270 18_VIS_180_7256_ "
     "36_VIS_360_7256_\r\n";
 
+// The two header lines as X-Plane's files begin, `cycle` up to the metadata's version.
+inline std::string xplane_header(int version, const std::string& cycle) {
+    const std::string v = std::to_string(version);
+    return "I\r\n" + v + " Version - data cycle " + cycle + v + ". Hand-written test data.\r\n";
+}
+
+// QTST as X-Plane 11 and 12 write it: a placeholder identifier on row 1
+// whose ICAO code is in `1302 icao_code`, rows with blanks and tabs around
+// them, a row of 1200 this program does not read (1300, a ramp start).
+inline std::string xplane_apt(int version) {
+    return xplane_header(version, "2303, build 20230222, metadata AptXP") + "\r\n" +
+           "1      0 0 0 XQ0001 Equator Test Field\r\n"
+           "1302 city Nowhere\r\n"
+           "1302 icao_code QTST\r\n"
+           "1302 region_code ZZ\r\n"
+           "100   45.00   1   0 0.25 0 0 0 09   0.00000000  120.00000000 0 0 0 0 0 0 "
+           "27   0.00000000  120.03000000 0 0 0 0 0 0  \r\n"
+           "  100\t30.00 1 0 0.25 0 0 0 18  0.01000000 120.01500000 0 0 0 0 0 0 "
+           "36 -0.01000000 120.01500000 0 0 0 0 0 0\t\r\n"
+           "1300  0.00500000 120.00500000 90.00 gate jets Ramp 1\r\n"
+           "99\r\n";
+}
+
+// QTST's navaids in nav.dat 1100, 1150 or 1200: right-aligned row codes, the
+// region columns, class codes for the ranges of the NDB and the VOR, the
+// localizers naming the airport by its placeholder and by its ICAO code;
+// from 1150 on the localizer on 09 carries its published course, 091; a
+// glide slope, a DME and the satellite and GBAS rows 14 to 16, passed over.
+inline std::string xplane_nav(int version) {
+    const bool course = version >= 1150;
+    return xplane_header(version, "2304, build 20230320, metadata NavXP") +
+           "   2   0.00000000  120.05000000      0   415  50      0.0 QN   ENRT ZZ QUARTZ NDB\r\n"
+           "   3   0.00000000  120.10000000      0 11580 130     -0.2 QTV  ENRT ZZ QUARTZ "
+           "VOR/DME\r\n"
+           "   4   0.00000000  120.03500000      0 10800  18 " +
+           (course ? "  32850.000" : "     90.000") +
+           " IQTS XQ0001 ZZ 09 ILS-cat-I\r\n"
+           "   5   0.00000000  119.99500000      0 11795  18     270.000 IQTW QTST ZZ 27 LOC\r\n"
+           "   6   0.00000000  120.00200000      0 10800  10  300090.000 IQTS QTST ZZ 09 GS\r\n"
+           "  12   0.00000000  120.00200000      0 10800  18       0.000 IQTS QTST ZZ 09 "
+           "DME-ILS\r\n"
+           "  14   0.00000000  120.03100000      0    56325 0.0   90.000 R09A QTST ZZ 09 LPV\r\n"
+           "  15   0.00000000  120.01000000      0    20001 0.0    0.000 GQTS QTST ZZ GLS\r\n"
+           "  16   0.00000000  120.00000000      0    20002 0.0   90.000 G09A QTST ZZ 09 GLS\r\n"
+           "99\r\n";
+}
+
+// QTST's runway line from xplane_apt and xplane_nav: the localizer on 09 with
+// the published course where the file gives it.
+inline std::string xplane_runway_line(int nav_version) {
+    return std::string("QTST ZZ 0 09_ILS_090_10957_108.00_") +
+           (nav_version >= 1150 ? "091" : "090") +
+           " 27_LOC_270_10957_117.95_270 18_VIS_180_7256_ 36_VIS_360_7256_\r\n";
+}
+
 struct built {
     world_data::world_files files;
     world_data::build_summary summary;

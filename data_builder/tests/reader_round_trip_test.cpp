@@ -45,3 +45,21 @@ TEST_F(RoundTrip, TheReadersSeeEveryEndAndNavaidAsWritten) {
     EXPECT_EQ(s.navaid_table[2].type, "VOR");
     EXPECT_EQ(s.navaid_table[2].frequency, "115.80");
 }
+
+// X-Plane 12's files: the published course of 09 (091, its true bearing 090)
+// reaches the page as the file gives it, under the airport's ICAO code.
+TEST_F(RoundTrip, APublishedCourseReachesThePageUnchanged) {
+    built b = build(xplane_apt(1200), xplane_nav(1200));
+    write_runways(b.files.runways);
+    write_navaids(b.files.navaids);
+
+    vostrel::read_runway_data("QTST");
+    auto& s = vostrel::state;
+    ASSERT_EQ(s.runway_count, 4);
+    EXPECT_EQ(s.runway_table[1].designator, "09");
+    EXPECT_EQ(s.runway_table[1].frequency, "108.00");
+    EXPECT_EQ(s.runway_table[1].heading, 90);
+    EXPECT_EQ(s.runway_table[1].course, 91);
+    vostrel::read_navaid_data("QTST");
+    EXPECT_EQ(s.navaid_count, 2);
+}
