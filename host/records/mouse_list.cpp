@@ -16,10 +16,6 @@ edges place(const edges& outer, const PIXBOX& box) {
     return {x0, y0, x0 + box.w, y0 + box.h};
 }
 
-int bound(long long v) {
-    return static_cast<int>(std::clamp(v, -BOX_LIMIT, BOX_LIMIT));
-}
-
 } // namespace
 
 edges edges::within(const edges& outer) const {
@@ -28,7 +24,8 @@ edges edges::within(const edges& outer) const {
 }
 
 PIXBOX edges::bounded() const {
-    return {bound(x0), bound(y0), bound(x1 - x0), bound(y1 - y0)};
+    return {records::bounded(x0), records::bounded(y0), records::bounded(x1 - x0),
+            records::bounded(y1 - y0)};
 }
 
 void for_each_mouse_area(const MOUSERECT* list, PIXPOINT gauge_size,

@@ -4,6 +4,7 @@
 // beyond memory the module owns, so every walk stops at these limits.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 namespace records {
@@ -23,5 +24,10 @@ inline constexpr std::size_t TREE_LIMIT = 1024;
 // within this far of the origin: beyond any gauge, and far from overflow
 // for whatever adds to them.
 inline constexpr long long BOX_LIMIT = 1 << 24;
+
+// A coordinate or size summed in 64 bits, as a box in gauge pixels holds it.
+inline int bounded(long long v) {
+    return static_cast<int>(std::clamp(v, -BOX_LIMIT, BOX_LIMIT));
+}
 
 } // namespace records

@@ -17,11 +17,6 @@ struct box {
     int h = 0;
 };
 
-// A box handed to children stays where its arithmetic cannot overflow.
-int bounded(long long v) {
-    return static_cast<int>(std::clamp(v, -records::BOX_LIMIT, records::BOX_LIMIT));
-}
-
 class tree_painter {
 public:
     tree_painter(rgb_image& canvas, const gauge_sources& sources)
@@ -98,7 +93,8 @@ private:
         const long long y = static_cast<long long>(header.position.y) +
                             moving_offset(v.y, element.y.min, element.y.max, travel(room_y));
         blit(*picture, x, y, transparent(header));
-        return {bounded(x), bounded(y), picture->width(), picture->height()};
+        // A box handed to children stays where its arithmetic cannot overflow.
+        return {records::bounded(x), records::bounded(y), picture->width(), picture->height()};
     }
 
     // Inverse mapping: every canvas pixel the turned bitmap can cover looks up
