@@ -100,7 +100,7 @@ void check_lines(const std::string& bytes, const std::vector<std::string>& expec
     check_lines(bytes, &expected);
 }
 
-void check_line_pieces() {
+void test_line_pieces() {
     const std::string LONG(PIECE, 'x');
     check_lines("", {});
     check_lines("AB", {"AB"});
@@ -148,7 +148,7 @@ void check_line_pieces() {
 // The runway search in this build: every way of the look for line starts
 // the processor has gives what the byte-at-a-time way gives, and the search
 // finds the lines that cutting every line finds.
-void check_search() {
+void test_search() {
     const int block = first_block_the_ways_differ_on(3000);
     if (block != NO_BLOCK)
         return fail("a way of the look for line starts differs on block " + std::to_string(block));
@@ -173,7 +173,7 @@ void check_search() {
     }
 }
 
-void check_readers() {
+void test_readers() {
     write_file(data_folder + "\\prwydata.txt",
                "KAAA 0 1 09\r\nkxyz 0 13 09_X1_094_7000_110.30_092 27\r\nKBBB 0 1 09\r\n\x1A"
                "KBBB 0 2 18\r\n");
@@ -204,9 +204,9 @@ int main() {
     CreateDirectoryA(data_folder.c_str(), nullptr);
     std::strcpy(state.sim_root_path, root.c_str());
 
-    check_line_pieces();
-    check_search();
-    check_readers();
+    test_line_pieces();
+    test_search();
+    test_readers();
     if (check::failures == 0) std::printf("text mode and readers: all checks passed\n");
     return check::exit_code();
 }

@@ -6,7 +6,7 @@
 # keyboard_session_tests(PREFIX HOST_COMMAND MODULE_FILES...), HOST_COMMAND a
 # list: the host and its options, to be followed by the session script.
 function(keyboard_session_tests prefix host_command)
-  set(here ${PROJECT_SOURCE_DIR}/tests/wine/keyboard)
+  set(here ${PROJECT_SOURCE_DIR}/tests/sessions/keyboard)
   set(out ${CMAKE_CURRENT_BINARY_DIR})
   set(root ${out}/sim)
   set(copy_modules)
