@@ -55,7 +55,8 @@ void read_runway_data_last_airport(benchmark::State& s) {
         state.loaded_ident.clear();
         read_runway_data("QLST");
     }
-    if (state.loaded_ident != "QLST" || state.runway_count != 2) s.SkipWithError("QLST not loaded");
+    if (state.loaded_ident != "QLST" || state.runways.count != 2)
+        s.SkipWithError("QLST not loaded");
     standin::clear_calls();
 }
 
@@ -63,7 +64,7 @@ void read_navaid_data_spread_airport(benchmark::State& s) {
     use_bench_root();
     for (auto _ : s)
         read_navaid_data("QNAV");
-    if (state.navaid_count != SPREAD_AIRPORT_LINES) s.SkipWithError("QNAV not loaded");
+    if (state.navaids.count != SPREAD_AIRPORT_LINES) s.SkipWithError("QNAV not loaded");
     standin::clear_calls();
 }
 

@@ -8,7 +8,7 @@
 # (test.gau's target cannot be called "test").
 # tools/make_bitmaps.py and the sources it reads its geometry from.
 set(GAUGE_BITMAP_INPUTS ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py
-  ${PROJECT_SOURCE_DIR}/vostrel/frame/v2_buttons.h
+  ${PROJECT_SOURCE_DIR}/vostrel/linkage/v2_buttons.h
   ${PROJECT_SOURCE_DIR}/hydraulic_gauge/hydraulic_records.cpp)
 
 function(gauge_module name objects def_file rc_file bitmap_set)

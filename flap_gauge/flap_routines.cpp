@@ -3,6 +3,7 @@
 // the one routine with logic of its own, is in flap_update.cpp.
 #include "flap_routines.h"
 
+#include "callback_guard.h"
 #include "flap_records.h"
 #include "panel_records.h"
 #include "service_call.h"
@@ -21,31 +22,44 @@ ELEMENT_HEADER* element_list() {
 } // namespace
 
 ELEMENT_HEADER* PANEL_API flaps_query() noexcept {
-    return panel::call_service(panels(), &PANELS::element_list_query, element_list());
+    return panel::guarded(static_cast<ELEMENT_HEADER*>(nullptr), [&] {
+        return panel::call_service(panels(), &PANELS::element_list_query, element_list());
+    });
 }
 
 void PANEL_API flaps_install(HMODULE resource_module) noexcept {
-    panel::call_service(panels(), &PANELS::element_list_install, element_list(), resource_module);
-    panel::call_service(panels(), &PANELS::mouse_list_install, flaps_mouse_list, &flaps_header,
-                        panel::installed_image_size(flaps_background));
-    panel::call_service(panels(), &PANELS::mouse_list_register, flaps_mouse_list, &flaps_header);
+    panel::guarded([&] {
+        panel::call_service(panels(), &PANELS::element_list_install, element_list(),
+                            resource_module);
+        panel::call_service(panels(), &PANELS::mouse_list_install, flaps_mouse_list, &flaps_header,
+                            panel::installed_image_size(flaps_background));
+        panel::call_service(panels(), &PANELS::mouse_list_register, flaps_mouse_list,
+                            &flaps_header);
+    });
 }
 
 void PANEL_API flaps_initialize() noexcept {
-    panel::call_service(panels(), &PANELS::element_list_initialize, element_list());
+    panel::guarded(
+        [&] { panel::call_service(panels(), &PANELS::element_list_initialize, element_list()); });
 }
 
 void PANEL_API flaps_generate(UINT32 phase) noexcept {
-    panel::call_service(panels(), &PANELS::element_list_generate, element_list(), phase);
+    panel::guarded([&] {
+        panel::call_service(panels(), &PANELS::element_list_generate, element_list(), phase);
+    });
 }
 
 void PANEL_API flaps_draw() noexcept {
-    panel::call_service(panels(), &PANELS::element_list_plot, element_list());
+    panel::guarded(
+        [&] { panel::call_service(panels(), &PANELS::element_list_plot, element_list()); });
 }
 
 void PANEL_API flaps_kill() noexcept {
-    panel::call_service(panels(), &PANELS::element_list_kill, element_list());
-    panel::call_service(panels(), &PANELS::mouse_list_unregister, flaps_mouse_list, &flaps_header);
+    panel::guarded([&] {
+        panel::call_service(panels(), &PANELS::element_list_kill, element_list());
+        panel::call_service(panels(), &PANELS::mouse_list_unregister, flaps_mouse_list,
+                            &flaps_header);
+    });
 }
 
 } // namespace flap

@@ -2,14 +2,23 @@
 // into the record so that the record itself holds the limited value.
 #include "hydraulic_routines.h"
 
+#include "callback_guard.h"
+
 #include <cmath>
 
 namespace hydraulic {
 
 FLOAT64 PANEL_API hydraulic_needle_cb(MODULE_VAR* var) noexcept {
-    if (var->value > PRESSURE_MAX) var->value = PRESSURE_MAX;
-    if (var->value < 0.0 || std::isnan(var->value)) var->value = 0.0;
-    return var->value;
+    return panel::guarded(FLOAT64{0}, [&] {
+        // Not a number is tested first and the limits with quiet comparisons,
+        // so that no value raises where invalid operation is unmasked.
+        const FLOAT64 value = var->value;
+        if (std::isnan(value) || std::isless(value, 0.0))
+            var->value = 0.0;
+        else if (std::isgreater(value, PRESSURE_MAX))
+            var->value = PRESSURE_MAX;
+        return var->value;
+    });
 }
 
 } // namespace hydraulic

@@ -90,6 +90,14 @@ constexpr MOUSERECT mouse_child(PIXBOX box, MOUSE_FUNCTION function) {
             .mouse_function = function};
 }
 
+// A click area that sends the key event `event` on a left click instead of
+// calling a function.
+constexpr MOUSERECT mouse_event_child(PIXBOX box, ID32 event) {
+    MOUSERECT area = mouse_child(box, nullptr);
+    area.event_id = event;
+    return area;
+}
+
 constexpr MOUSERECT mouse_end_parent() {
     return {.rect_type = MOUSE_RECT_END_PARENT, .cursor = CURSOR_NONE};
 }

@@ -194,7 +194,7 @@ def draw_button(c, x, y, w, h, label):
 
 
 # The header that places the V2 buttons for the module's mouse areas as well.
-V2_BUTTONS_HEADER = os.path.join(ROOT, "vostrel", "frame", "v2_buttons.h")
+V2_BUTTONS_HEADER = os.path.join(ROOT, "vostrel", "linkage", "v2_buttons.h")
 V2_BUTTON_COUNT = 6
 
 

@@ -15,7 +15,7 @@ TEST_F(RoundTrip, TheReadersSeeEveryEndAndNavaidAsWritten) {
 
     vostrel::read_runway_data("QTST");
     auto& s = vostrel::state;
-    ASSERT_EQ(s.runway_count, 4);
+    ASSERT_EQ(s.runways.count, 4);
     EXPECT_EQ(s.airport_elevation, "0");
     struct {
         const char *designator, *label, *frequency;
@@ -26,7 +26,7 @@ TEST_F(RoundTrip, TheReadersSeeEveryEndAndNavaidAsWritten) {
                     {"18", "VIS", "", 180, 180, 7256}, // no frequency carried over
                     {"36", "VIS", "", 360, 360, 7256}};
     for (int i = 0; i < 4; ++i) {
-        const vostrel::runway_entry& e = s.runway_table[i + 1];
+        const vostrel::runway_entry& e = s.runways.table[i + 1];
         SCOPED_TRACE(expected[i].designator);
         EXPECT_EQ(e.designator, expected[i].designator);
         EXPECT_EQ(e.label, expected[i].label);
@@ -37,13 +37,13 @@ TEST_F(RoundTrip, TheReadersSeeEveryEndAndNavaidAsWritten) {
     }
 
     vostrel::read_navaid_data("QTST");
-    ASSERT_EQ(s.navaid_count, 2);
-    EXPECT_EQ(s.navaid_table[1].label, "QN");
-    EXPECT_EQ(s.navaid_table[1].type, "NDB");
-    EXPECT_EQ(s.navaid_table[1].frequency, "415");
-    EXPECT_EQ(s.navaid_table[2].label, "QTV");
-    EXPECT_EQ(s.navaid_table[2].type, "VOR");
-    EXPECT_EQ(s.navaid_table[2].frequency, "115.80");
+    ASSERT_EQ(s.navaids.count, 2);
+    EXPECT_EQ(s.navaids.table[1].label, "QN");
+    EXPECT_EQ(s.navaids.table[1].type, "NDB");
+    EXPECT_EQ(s.navaids.table[1].frequency, "415");
+    EXPECT_EQ(s.navaids.table[2].label, "QTV");
+    EXPECT_EQ(s.navaids.table[2].type, "VOR");
+    EXPECT_EQ(s.navaids.table[2].frequency, "115.80");
 }
 
 // X-Plane 12's files: the published course of 09 (091, its true bearing 090)
@@ -55,11 +55,11 @@ TEST_F(RoundTrip, APublishedCourseReachesThePageUnchanged) {
 
     vostrel::read_runway_data("QTST");
     auto& s = vostrel::state;
-    ASSERT_EQ(s.runway_count, 4);
-    EXPECT_EQ(s.runway_table[1].designator, "09");
-    EXPECT_EQ(s.runway_table[1].frequency, "108.00");
-    EXPECT_EQ(s.runway_table[1].heading, 90);
-    EXPECT_EQ(s.runway_table[1].course, 91);
+    ASSERT_EQ(s.runways.count, 4);
+    EXPECT_EQ(s.runways.table[1].designator, "09");
+    EXPECT_EQ(s.runways.table[1].frequency, "108.00");
+    EXPECT_EQ(s.runways.table[1].heading, 90);
+    EXPECT_EQ(s.runways.table[1].course, 91);
     vostrel::read_navaid_data("QTST");
-    EXPECT_EQ(s.navaid_count, 2);
+    EXPECT_EQ(s.navaids.count, 2);
 }

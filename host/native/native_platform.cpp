@@ -7,6 +7,7 @@
 
 #include "bmp_decoder.h"
 
+#include <cfenv>
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -62,8 +63,6 @@ module_binding native_platform::load_module(const std::string& file) {
     void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) throw module_error(::dlerror());
     module_binding m;
-    m.file = file;
-    m.name = stem_of(file);
     m.handle = handle;
     m.import_table = static_cast<IMPORT_ENTRY*>(::dlsym(handle, "ImportTable"));
     m.linkage = static_cast<LINKAGE_HEAD*>(::dlsym(handle, "Linkage"));
@@ -74,10 +73,11 @@ module_binding native_platform::load_module(const std::string& file) {
     }
     m.resource_module = reinterpret_cast<HMODULE>(handle);
     const std::string folder = folder_of(file);
+    const std::string name = stem_of(file);
     bitmaps_[m.resource_module] =
-        read_bitmap_resources(folder + "/" + m.name + ".resources/" + m.name + ".rc");
+        read_bitmap_resources(folder + "/" + name + ".resources/" + name + ".rc");
     // The simulator loaded it as ROOT\GAUGES\NAME.gau; GetModuleHandleA finds it by that path.
-    standin::register_module(standin::windows_path_of(folder) + "\\" + m.name + ".gau",
+    standin::register_module(standin::windows_path_of(folder) + "\\" + name + ".gau",
                              m.resource_module);
     return m;
 }
@@ -171,6 +171,49 @@ std::vector<std::string> native_platform::end_draw() {
     for (const standin::drawn_text& t : standin::texts_drawn())
         lines.push_back(text_line(t.x, t.y, t.argb, t.text));
     return lines;
+}
+
+} // namespace host
+
+namespace host {
+
+void native_platform::set_call_conditions(const call_conditions& conditions) {
+    host_rounding_ = std::fegetround();
+    switch (conditions.rounding) {
+    case rounding_mode::host:
+        rounding_ = -1;
+        break;
+    case rounding_mode::nearest:
+        rounding_ = FE_TONEAREST;
+        break;
+    case rounding_mode::down:
+        rounding_ = FE_DOWNWARD;
+        break;
+    case rounding_mode::up:
+        rounding_ = FE_UPWARD;
+        break;
+    case rounding_mode::zero:
+        rounding_ = FE_TOWARDZERO;
+        break;
+    }
+}
+
+call_result native_platform::call_module(const module_call& call) {
+    if (rounding_ < 0) return host_platform::call_module(call);
+    std::fesetround(rounding_);
+    const call_result result = host_platform::call_module(call);
+    std::fesetround(host_rounding_);
+    return result;
+}
+
+unsigned native_platform::enter_service() {
+    const int module_rounding = std::fegetround();
+    if (rounding_ >= 0) std::fesetround(host_rounding_);
+    return static_cast<unsigned>(module_rounding);
+}
+
+void native_platform::leave_service(unsigned module_rounding) {
+    if (rounding_ >= 0) std::fesetround(static_cast<int>(module_rounding));
 }
 
 } // namespace host

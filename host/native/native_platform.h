@@ -33,6 +33,12 @@ public:
     void key(const key_info& key, bool down) override;
     void begin_draw() override;
     std::vector<std::string> end_draw() override;
+    // Natively the rounding mode of the conditions applies; x87 precision,
+    // exception mask and stack alignment are the 32-bit Windows host's.
+    void set_call_conditions(const call_conditions& conditions) override;
+    call_result call_module(const module_call& call) override;
+    unsigned enter_service() override;
+    void leave_service(unsigned module_rounding) override;
 
 private:
     struct key_state {
@@ -46,6 +52,8 @@ private:
     trace_sink trace_;
     std::map<HMODULE, std::map<ID32, std::string>> bitmaps_;
     std::map<std::uint8_t, key_state> keys_;
+    int rounding_ = -1; // <cfenv>'s mode for calls; -1: the host's own
+    int host_rounding_ = 0;
 };
 
 } // namespace host

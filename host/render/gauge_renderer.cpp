@@ -1,9 +1,11 @@
 #include "gauge_renderer.h"
 
+#include "element_tree.h"
 #include "placement.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace render {
 namespace {
@@ -15,43 +17,27 @@ struct box {
     int h = 0;
 };
 
-// A box handed to children stays where its arithmetic cannot overflow.
-int bounded(long long v) {
-    constexpr long long LIMIT = 1 << 24;
-    return static_cast<int>(std::clamp(v, -LIMIT, LIMIT));
-}
-
 class tree_painter {
 public:
     tree_painter(rgb_image& canvas, const gauge_sources& sources)
         : canvas_(canvas), sources_(sources) {}
 
-    void draw_list(ELEMENT_HEADER* const* list, box parent, int depth) {
-        if (list == nullptr || depth >= MAX_ELEMENT_DEPTH) return;
-        for (int i = 0; i < MAX_ELEMENT_LIST && list[i] != nullptr; ++i) {
-            if (drawn_ == MAX_ELEMENTS_DRAWN) return;
-            ++drawn_;
-            draw_element(*list[i], parent, depth);
+    // Draws the element over its parent's box; the box its children move in.
+    box draw_element(const ELEMENT_HEADER& element, box parent) {
+        switch (element.element_type) {
+        case ELEMENT_TYPE_STATIC_IMAGE:
+            return draw_static(element);
+        case ELEMENT_TYPE_NEEDLE:
+            draw_needle(reinterpret_cast<const ELEMENT_NEEDLE&>(element));
+            return parent;
+        case ELEMENT_TYPE_MOVING_IMAGE:
+            return draw_moving(reinterpret_cast<const ELEMENT_MOVING_IMAGE&>(element), parent);
+        default:
+            return parent;
         }
     }
 
 private:
-    void draw_element(const ELEMENT_HEADER& element, box parent, int depth) {
-        box drawn = parent;
-        switch (element.element_type) {
-        case ELEMENT_TYPE_STATIC_IMAGE:
-            drawn = draw_static(element);
-            break;
-        case ELEMENT_TYPE_NEEDLE:
-            draw_needle(reinterpret_cast<const ELEMENT_NEEDLE&>(element));
-            break;
-        case ELEMENT_TYPE_MOVING_IMAGE:
-            drawn = draw_moving(reinterpret_cast<const ELEMENT_MOVING_IMAGE&>(element), parent);
-            break;
-        }
-        draw_list(element.next_element, drawn, depth + 1);
-    }
-
     const rgb_image* picture_of(const ELEMENT_HEADER& element) const {
         if ((element.image_flags & IMAGE_CREATE_DIBSECTION) != 0 && sources_.surface) {
             if (const rgb_image* surface = sources_.surface(element)) return surface;
@@ -107,7 +93,8 @@ private:
         const long long y = static_cast<long long>(header.position.y) +
                             moving_offset(v.y, element.y.min, element.y.max, travel(room_y));
         blit(*picture, x, y, transparent(header));
-        return {bounded(x), bounded(y), picture->width(), picture->height()};
+        // A box handed to children stays where its arithmetic cannot overflow.
+        return {records::bounded(x), records::bounded(y), picture->width(), picture->height()};
     }
 
     // Inverse mapping: every canvas pixel the turned bitmap can cover looks up
@@ -160,14 +147,14 @@ private:
 
     rgb_image& canvas_;
     const gauge_sources& sources_;
-    int drawn_ = 0;
 };
 
 // The gauge's size: the extent, from its origin, of its top-level images.
 box gauge_extent(ELEMENT_HEADER* const* list, const gauge_sources& sources) {
     box extent;
-    if (list == nullptr || !sources.bitmap) return extent;
-    for (int i = 0; i < MAX_ELEMENT_LIST && list[i] != nullptr; ++i) {
+    if (!sources.bitmap) return extent;
+    const std::size_t n = records::list_length(list);
+    for (std::size_t i = 0; i < n; ++i) {
         const ELEMENT_HEADER& e = *list[i];
         if (e.element_type != ELEMENT_TYPE_STATIC_IMAGE &&
             e.element_type != ELEMENT_TYPE_MOVING_IMAGE)
@@ -187,7 +174,14 @@ box gauge_extent(ELEMENT_HEADER* const* list, const gauge_sources& sources) {
 rgb_image render_gauge(ELEMENT_HEADER* const* element_list, const gauge_sources& sources) {
     const box extent = gauge_extent(element_list, sources);
     rgb_image canvas(extent.w, extent.h);
-    tree_painter(canvas, sources).draw_list(element_list, extent, 0);
+    tree_painter painter(canvas, sources);
+    // Elements are drawn in walk order, each over its parent's box; a child
+    // of a top-level element moves within that element's image.
+    std::map<const ELEMENT_HEADER*, box> drawn;
+    records::for_each_element(element_list, [&](ELEMENT_HEADER& e, ELEMENT_HEADER* parent) {
+        drawn[&e] = painter.draw_element(e, parent != nullptr ? drawn[parent] : extent);
+        return true;
+    });
     return canvas;
 }
 

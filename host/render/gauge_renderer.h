@@ -13,6 +13,7 @@
 // - Children (`next_element`) are drawn after, so over, their parent; element
 //   positions are in gauge pixels, not relative to the parent.
 // Other element types draw nothing themselves; their children are drawn.
+// An element named in two lists is drawn once, under the first.
 #pragma once
 
 #include "panel.h"
@@ -38,12 +39,9 @@ struct gauge_sources {
     std::function<const rgb_image*(const ELEMENT_HEADER& element)> surface;
 };
 
-// Trees deeper than this, lists longer, or more elements in all, are cut off
-// there: a module's records are not trusted to end (or not to loop).
-inline constexpr int MAX_ELEMENT_DEPTH = 16;
-inline constexpr int MAX_ELEMENT_LIST = 64;
-inline constexpr int MAX_ELEMENTS_DRAWN = 1024;
-// The largest picture made, in either direction.
+// The tree is walked as records/element_tree.h says: each element once, and
+// no deeper, longer or larger than its limits. The largest picture made, in
+// either direction:
 inline constexpr int MAX_GAUGE_SIDE = 16384;
 
 // `element_list` is a gauge header's null-ended list of top-level elements.

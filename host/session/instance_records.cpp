@@ -1,31 +1,31 @@
 #include "session/instance_records.h"
 
-#include "session/element_tree.h"
+#include "element_tree.h"
+
+#include <type_traits>
 
 namespace host {
 
+// The elements the tree walk reaches are copied, each once; an element of a
+// type the host does not know the size of stays the module's own, shared by
+// every instance, with the tree below it, and so does everything beyond the
+// walk's limits. Then each list is copied once, however many elements share
+// it, its entries the copies where there are copies.
 instance_records::instance_records(const GAUGEHDR& original) : header_(original) {
-    header_.elements_list = copy_list(original.elements_list, 0);
+    records::for_each_element(original.elements_list, [&](ELEMENT_HEADER& e, ELEMENT_HEADER*) {
+        return copy_element(e) != nullptr;
+    });
+    header_.elements_list = copy_list(original.elements_list);
+    for (auto& [element, copy] : copies_) {
+        copy->gauge_header = &header_;
+        copy->next_element = copy_list(element->next_element);
+        if (auto previous = copies_.find(element->previous_element); previous != copies_.end())
+            copy->previous_element = previous->second;
+    }
 }
 
-// A list is copied once, however many elements share it; its entries are
-// copied in order up to the null that ends it.
-ELEMENT_HEADER** instance_records::copy_list(ELEMENT_HEADER** list, int depth) {
-    if (list == nullptr) return nullptr;
-    if (auto known = list_copies_.find(list); known != list_copies_.end()) return known->second;
-    std::vector<ELEMENT_HEADER*>& copy = lists_.emplace_back();
-    std::size_t count = 0;
-    while (count < CHILD_LIMIT && list[count] != nullptr)
-        ++count;
-    copy.assign(count + 1, nullptr);
-    list_copies_[list] = copy.data();
-    for (std::size_t i = 0; i < count; ++i)
-        copy[i] = copy_element(list[i], depth);
-    return copy.data();
-}
-
-template <typename Element> ELEMENT_HEADER* instance_records::copy_as(ELEMENT_HEADER* element) {
-    const Element& original = *reinterpret_cast<const Element*>(element);
+template <typename Element> ELEMENT_HEADER* instance_records::copy_as(ELEMENT_HEADER& element) {
+    const Element& original = reinterpret_cast<const Element&>(element);
     Element* copy = nullptr;
     if constexpr (std::is_same_v<Element, ELEMENT_STATIC_IMAGE>)
         copy = &static_images_.emplace_back(original);
@@ -36,13 +36,10 @@ template <typename Element> ELEMENT_HEADER* instance_records::copy_as(ELEMENT_HE
     return &copy->header;
 }
 
-// Elements of a type the host does not know the size of stay the module's
-// own, shared by every instance; so does everything below the tree's limits.
-ELEMENT_HEADER* instance_records::copy_element(ELEMENT_HEADER* element, int depth) {
-    if (auto known = copies_.find(element); known != copies_.end()) return known->second;
-    if (depth > DEPTH_LIMIT || copies_.size() >= TREE_LIMIT) return element;
+// The copy, or null for a type the host does not copy.
+ELEMENT_HEADER* instance_records::copy_element(ELEMENT_HEADER& element) {
     ELEMENT_HEADER* copy = nullptr;
-    switch (element->element_type) {
+    switch (element.element_type) {
     case ELEMENT_TYPE_STATIC_IMAGE:
         copy = copy_as<ELEMENT_STATIC_IMAGE>(element);
         break;
@@ -53,14 +50,23 @@ ELEMENT_HEADER* instance_records::copy_element(ELEMENT_HEADER* element, int dept
         copy = copy_as<ELEMENT_MOVING_IMAGE>(element);
         break;
     default:
-        return element;
+        return nullptr;
     }
-    copies_[element] = copy;
-    copy->gauge_header = &header_;
-    copy->next_element = copy_list(element->next_element, depth + 1);
-    if (auto previous = copies_.find(element->previous_element); previous != copies_.end())
-        copy->previous_element = previous->second;
+    copies_[&element] = copy;
     return copy;
+}
+
+ELEMENT_HEADER** instance_records::copy_list(ELEMENT_HEADER** list) {
+    if (list == nullptr) return nullptr;
+    if (auto known = list_copies_.find(list); known != list_copies_.end()) return known->second;
+    const std::size_t count = records::list_length(list);
+    std::vector<ELEMENT_HEADER*>& copy = lists_.emplace_back(count + 1, nullptr);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto known = copies_.find(list[i]);
+        copy[i] = known != copies_.end() ? known->second : list[i];
+    }
+    list_copies_[list] = copy.data();
+    return copy.data();
 }
 
 } // namespace host

@@ -7,7 +7,6 @@
 #include "panel.h"
 
 #include <deque>
-#include <type_traits>
 #include <map>
 #include <vector>
 
@@ -22,9 +21,9 @@ public:
     GAUGEHDR* header() { return &header_; }
 
 private:
-    ELEMENT_HEADER** copy_list(ELEMENT_HEADER** list, int depth);
-    ELEMENT_HEADER* copy_element(ELEMENT_HEADER* element, int depth);
-    template <typename Element> ELEMENT_HEADER* copy_as(ELEMENT_HEADER* element);
+    ELEMENT_HEADER* copy_element(ELEMENT_HEADER& element);
+    template <typename Element> ELEMENT_HEADER* copy_as(ELEMENT_HEADER& element);
+    ELEMENT_HEADER** copy_list(ELEMENT_HEADER** list);
 
     GAUGEHDR header_;
     // Deques keep every copy where it is while more are added.
@@ -32,7 +31,7 @@ private:
     std::deque<ELEMENT_NEEDLE> needles_;
     std::deque<ELEMENT_MOVING_IMAGE> moving_images_;
     std::deque<std::vector<ELEMENT_HEADER*>> lists_;
-    std::map<ELEMENT_HEADER*, ELEMENT_HEADER*> copies_;
+    std::map<ELEMENT_HEADER*, ELEMENT_HEADER*> copies_; // module's element -> the copy
     std::map<ELEMENT_HEADER**, ELEMENT_HEADER**> list_copies_;
 };
 

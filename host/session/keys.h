@@ -14,7 +14,6 @@ struct key_info {
     std::uint8_t scan_code;   // DirectInput: bit 7 set for extended keys
     std::uint8_t virtual_key; // what SendInput and GetKeyState take (VK_LSHIFT, ...)
     std::uint8_t message_key; // wParam of WM_KEYDOWN (VK_SHIFT, ...)
-    bool system = false;      // Alt: WM_SYSKEYDOWN rather than WM_KEYDOWN
 
     // The keyboard's own scan code and whether it is an extended key.
     std::uint8_t hardware_scan() const { return scan_code & 0x7F; }

@@ -1,6 +1,6 @@
 // The panel services as the simulator model carries them out: element lists,
 // mouse lists, window toggles, key events and module variables.
-#include "session/element_tree.h"
+#include "element_tree.h"
 #include "session/simulator.h"
 #include "session/trace.h"
 
@@ -23,10 +23,13 @@ std::string element_text(const ELEMENT_HEADER* e) {
 
 } // namespace
 
-void simulator::install_tree(gauge_instance& g, ELEMENT_HEADER* root, HMODULE resources) {
-    for_each_element(root, [&](ELEMENT_HEADER* e) {
+using records::image_set_of;
+
+void simulator::install_tree(gauge_instance& g, ELEMENT_HEADER* const* list, HMODULE resources) {
+    records::for_each_element(list, [&](ELEMENT_HEADER& element, ELEMENT_HEADER*) {
+        ELEMENT_HEADER* e = &element;
         IMAGE_SET* set = image_set_of(e);
-        if (set == nullptr) return;
+        if (set == nullptr) return true;
         installed_image* image = g.image_of(e);
         if (image == nullptr) {
             image = g.images.emplace_back(std::make_unique<installed_image>()).get();
@@ -54,11 +57,13 @@ void simulator::install_tree(gauge_instance& g, ELEMENT_HEADER* root, HMODULE re
             }
         }
         set->final_image = &image->image;
+        return true;
     });
 }
 
-void simulator::kill_tree(gauge_instance& g, ELEMENT_HEADER* root) {
-    for_each_element(root, [&](ELEMENT_HEADER* e) {
+void simulator::kill_tree(gauge_instance& g, ELEMENT_HEADER* const* list) {
+    records::for_each_element(list, [&](ELEMENT_HEADER& element, ELEMENT_HEADER*) {
+        ELEMENT_HEADER* e = &element;
         IMAGE_SET* set = image_set_of(e);
         if (set != nullptr) set->final_image = nullptr;
         if (e->element_type == ELEMENT_TYPE_STATIC_IMAGE)
@@ -67,6 +72,7 @@ void simulator::kill_tree(gauge_instance& g, ELEMENT_HEADER* root) {
         images.erase(std::remove_if(images.begin(), images.end(),
                                     [&](auto& image) { return image->element == e; }),
                      images.end());
+        return true;
     });
 }
 
@@ -77,7 +83,8 @@ ELEMENT_HEADER* simulator::element_list_query(ELEMENT_HEADER* element) {
 
 void simulator::element_list_install(ELEMENT_HEADER* element, HMODULE resource_module) {
     log("element_list_install " + element_text(element));
-    if (gauge_instance* g = owner_of(element)) install_tree(*g, element, resource_module);
+    ELEMENT_HEADER* const tree[] = {element, nullptr};
+    if (gauge_instance* g = owner_of(element)) install_tree(*g, tree, resource_module);
 }
 
 void simulator::element_list_initialize(ELEMENT_HEADER* element) {
@@ -100,6 +107,7 @@ void refresh(MODULE_VAR& var, double value) {
 void simulator::element_list_update(ELEMENT_HEADER* element) {
     log("element_list_update " + element_text(element));
     gauge_instance* g = owner_of(element);
+    const module_binding* module = g != nullptr ? g->module : nullptr;
     auto remember = [&](ELEMENT_HEADER* e, double x, double y) {
         if (installed_image* image = g != nullptr ? g->image_of(e) : nullptr) {
             image->value_x = x;
@@ -108,13 +116,15 @@ void simulator::element_list_update(ELEMENT_HEADER* element) {
         }
     };
     std::vector<std::string> values;
-    for_each_element(element, [&](ELEMENT_HEADER* e) {
+    records::for_each_element(element, [&](ELEMENT_HEADER& updated, ELEMENT_HEADER*) {
+        ELEMENT_HEADER* e = &updated;
         if (e->element_type == ELEMENT_TYPE_NEEDLE) {
             auto* needle = reinterpret_cast<ELEMENT_NEEDLE*>(e);
             if (needle->source_var.id != 0)
                 refresh(needle->source_var, var_value(needle->source_var.id));
             if (needle->update_cb != nullptr) {
-                double v = needle->update_cb(&needle->source_var);
+                double v =
+                    invoke(module, "value callback", -1, needle->update_cb, &needle->source_var);
                 remember(e, v, 0.0);
                 values.push_back(value_line(e->resource_id, v));
             }
@@ -126,13 +136,15 @@ void simulator::element_list_update(ELEMENT_HEADER* element) {
                 MOVING_AXIS& axis = *axes[i];
                 if (axis.source_var.id != 0)
                     refresh(axis.source_var, var_value(axis.source_var.id));
-                xy[i] = axis.update_cb != nullptr ? axis.update_cb(&axis.source_var)
-                                                  : axis.source_var.value;
+                xy[i] = axis.update_cb != nullptr
+                            ? invoke(module, "value callback", -1, axis.update_cb, &axis.source_var)
+                            : axis.source_var.value;
             }
             remember(e, xy[0], xy[1]);
             if (moving->x.update_cb != nullptr || moving->y.update_cb != nullptr)
                 values.push_back(value_line(e->resource_id, xy[0], xy[1]));
         }
+        return true;
     });
     if (g != nullptr) g->last_values = std::move(values);
 }
@@ -151,7 +163,8 @@ void simulator::element_list_erase(ELEMENT_HEADER* element) {
 
 void simulator::element_list_kill(ELEMENT_HEADER* element) {
     log("element_list_kill " + element_text(element));
-    if (gauge_instance* g = owner_of(element)) kill_tree(*g, element);
+    ELEMENT_HEADER* const tree[] = {element, nullptr};
+    if (gauge_instance* g = owner_of(element)) kill_tree(*g, tree);
 }
 
 // ------------------------------------------------------------ mouse lists

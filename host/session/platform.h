@@ -5,7 +5,9 @@
 #pragma once
 
 #include "panel.h"
+#include "session/call_conditions.h"
 #include "session/keys.h"
+#include "session/module_call.h"
 #include "session/picture.h"
 
 #include <functional>
@@ -28,8 +30,6 @@ public:
 
 // A module as the host bound it.
 struct module_binding {
-    std::string name; // the file's stem: "vostrel"
-    std::string file; // the file loaded
     IMPORT_ENTRY* import_table = nullptr;
     LINKAGE_HEAD* linkage = nullptr;
     HMODULE resource_module = nullptr; // handed to the 610 install routine
@@ -98,6 +98,22 @@ public:
     // Around a version-800 draw pass: the texts it drew, as trace lines.
     virtual void begin_draw() {}
     virtual std::vector<std::string> end_draw() { return {}; }
+
+    // Every call into a module goes through call_module, under the
+    // conditions last set (the current directory is the simulator's part).
+    virtual void set_call_conditions(const call_conditions&) {}
+    virtual call_result call_module(const module_call& call) {
+        call_result r;
+        call.direct(call, r);
+        return r;
+    }
+    // Around a panel service, host code a module called: the host's own
+    // floating-point state while it runs, the module's again after.
+    virtual unsigned enter_service() { return 0; }
+    virtual void leave_service(unsigned) {}
 };
+
+// What a call is, for trace lines: `the value callback of "NAME"`.
+std::string call_description(const module_call& call);
 
 } // namespace host

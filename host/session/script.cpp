@@ -1,6 +1,6 @@
 #include "session/script.h"
 
-#include "session/keys.h"
+#include "session/commands.h"
 #include "session/paths.h"
 
 #include <cerrno>
@@ -14,62 +14,8 @@ namespace host {
 
 namespace {
 
-struct command_shape {
-    const char* name;
-    std::size_t min_args;
-    std::size_t max_args; // SIZE_MAX: any number
-    const char* usage;
-};
-
-constexpr command_shape shapes[] = {
-    {"root", 0, 1, "root [PATH]"},
-    {"load", 1, 1, "load MODULE"},
-    {"place", 1, 3, "place GAUGE [as NAME]"},
-    {"remove", 1, 1, "remove GAUGE"},
-    {"click", 3, 3, "click GAUGE X Y"},
-    {"down", 1, SIZE_MAX, "down KEY..."},
-    {"up", 1, SIZE_MAX, "up KEY..."},
-    {"type", 1, 1, "type TEXT"},
-    {"frame", 0, 1, "frame [N]"},
-    {"var", 2, 2, "var ID VALUE"},
-    {"show", 1, 1, "show GAUGE"},
-    {"snap", 2, 2, "snap GAUGE FILE"},
-    {"snap-areas", 2, 2, "snap-areas GAUGE FILE"},
-    {"show-radios", 0, 0, "show-radios"},
-};
-
-const command_shape* shape_of(const std::string& name) {
-    for (const command_shape& s : shapes)
-        if (name == s.name) return &s;
-    return nullptr;
-}
-
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// What each command's words must be, beyond their number.
-void check_arguments(const command& c) {
-    if (c.name == "place") {
-        if (c.args.size() != 1 && (c.args.size() != 3 || c.args[1] != "as" || c.args[2].empty()))
-            c.fail("wrong arguments: place GAUGE [as NAME]");
-    } else if (c.name == "click") {
-        parse_int(c, 1, "X");
-        parse_int(c, 2, "Y");
-    } else if (c.name == "down" || c.name == "up") {
-        for (const std::string& key : c.args)
-            if (!find_key(key)) c.fail("unknown key '" + key + "'");
-    } else if (c.name == "type") {
-        if (c.args[0].empty()) c.fail("type needs letters or digits");
-        for (char ch : c.args[0])
-            if (!key_for_character(ch))
-                c.fail("type takes letters and digits only, not '" + std::string(1, ch) + "'");
-    } else if (c.name == "frame" && !c.args.empty()) {
-        if (parse_int(c, 0, "N") < 0) c.fail("frame count must not be negative");
-    } else if (c.name == "var") {
-        parse_id(c, 0);
-        parse_value(c, 1);
-    }
 }
 
 } // namespace
@@ -114,11 +60,11 @@ std::vector<command> parse_script(const std::string& text, const std::string& fi
         std::vector<std::string> words = split_words(line, file, number);
         if (words.empty()) continue;
         command c{file, number, words[0], {words.begin() + 1, words.end()}, folder};
-        const command_shape* shape = shape_of(c.name);
-        if (shape == nullptr) c.fail("unknown command '" + c.name + "'");
-        if (c.args.size() < shape->min_args || c.args.size() > shape->max_args)
-            c.fail("wrong arguments: " + std::string(shape->usage));
-        check_arguments(c);
+        const command_spec* spec = find_command(c.name);
+        if (spec == nullptr) c.fail("unknown command '" + c.name + "'");
+        if (c.args.size() < spec->min_args || c.args.size() > spec->max_args)
+            c.fail("wrong arguments: " + std::string(spec->usage));
+        if (spec->check != nullptr) spec->check(c);
         script.push_back(std::move(c));
     }
     return script;

@@ -8,9 +8,18 @@ namespace host {
 
 namespace {
 
+// Host code a module called: it runs in the host's own floating-point state
+// and never throws back into the module.
 template <typename Body> void guarded(Body&& body) noexcept {
     try {
-        if (simulator* s = simulator::current()) body(*s);
+        if (simulator* s = simulator::current()) {
+            struct host_code {
+                host_platform& platform;
+                unsigned module_state;
+                ~host_code() { platform.leave_service(module_state); }
+            } scope{s->platform(), s->platform().enter_service()};
+            body(*s);
+        }
     } catch (...) {
         // A service never throws back into the module.
     }

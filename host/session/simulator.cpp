@@ -1,6 +1,6 @@
 #include "session/simulator.h"
 
-#include "session/element_tree.h"
+#include "element_tree.h"
 #include "session/hit_test.h"
 #include "session/trace.h"
 
@@ -15,11 +15,8 @@ namespace {
 
 simulator* the_simulator = nullptr;
 
-// How far a module's lists are read for an end that never comes: a module
-// whose ImportTable or gauge list is not ended stops there, not in memory
-// beyond its records.
-constexpr std::size_t IMPORT_TABLE_LIMIT = 64;
-constexpr std::size_t GAUGE_LIST_LIMIT = 256;
+using records::GAUGE_LIST_LIMIT;
+using records::IMPORT_TABLE_LIMIT;
 
 } // namespace
 
@@ -76,7 +73,8 @@ const module_binding& simulator::attach(module_binding module) {
     services->pointer = services_table();
     modules_.push_back(std::move(module));
     const module_binding& m = modules_.back();
-    if (m.linkage->module_init != nullptr) m.linkage->module_init();
+    if (m.linkage->module_init != nullptr)
+        invoke(&m, "module init routine", -1, m.linkage->module_init);
     return m;
 }
 
@@ -134,7 +132,8 @@ struct serving {
 void simulator::callback(gauge_instance& gauge, PANEL_SERVICE code) {
     if (gauge.header->gauge_callback == nullptr) return;
     serving s(serving_, &gauge);
-    gauge.header->gauge_callback(gauge.header, code, 0);
+    invoke(gauge.module, "gauge callback", code, gauge.header->gauge_callback, gauge.header,
+           static_cast<SINT32>(code), UINT32{0});
 }
 
 // Version 800: pre-install (2), the host installs the element lists,
@@ -175,27 +174,31 @@ void simulator::place(const std::string& name, const std::string& root,
 
     // The root is the current directory while the gauge is placed, and only then.
     struct directory_guard {
-        host_platform& platform;
+        simulator& sim;
         std::string saved;
         ~directory_guard() {
+            sim.placing_in_root_ = false;
             try {
-                if (!saved.empty()) platform.set_current_directory(saved);
+                if (!saved.empty()) sim.platform_.set_current_directory(saved);
             } catch (...) {
             }
         }
-    } guard{platform_, root.empty() ? std::string() : platform_.current_directory()};
-    if (!root.empty()) platform_.set_current_directory(root);
+    } guard{*this, root.empty() ? std::string() : platform_.current_directory()};
+    if (!root.empty()) {
+        platform_.set_current_directory(root);
+        placing_in_root_ = true;
+    }
     if (g.is_610()) {
         serving s(serving_, &g);
-        if (header->query_routine != nullptr) header->query_routine();
-        if (header->install_routine != nullptr) header->install_routine(module->resource_module);
-        if (header->initialize_routine != nullptr) header->initialize_routine();
+        if (header->query_routine != nullptr)
+            invoke(module, "query routine", -1, header->query_routine);
+        if (header->install_routine != nullptr)
+            invoke(module, "install routine", -1, header->install_routine, module->resource_module);
+        if (header->initialize_routine != nullptr)
+            invoke(module, "initialize routine", -1, header->initialize_routine);
     } else {
         callback(g, PANEL_SERVICE_PRE_INSTALL);
-        ELEMENT_HEADER** elements = g.header->elements_list;
-        if (elements != nullptr)
-            for (std::size_t i = 0; i < CHILD_LIMIT && elements[i] != nullptr; ++i)
-                install_tree(g, elements[i], module->resource_module);
+        install_tree(g, g.header->elements_list, module->resource_module);
         callback(g, PANEL_SERVICE_PRE_INITIALIZE);
         callback(g, PANEL_SERVICE_CONNECT_TO_WINDOW);
     }
@@ -207,18 +210,17 @@ void simulator::remove(const std::string& name) {
     gauge_instance& g = require(name);
     if (g.is_610()) {
         serving s(serving_, &g);
-        if (g.header->kill_routine != nullptr) g.header->kill_routine();
+        if (g.header->kill_routine != nullptr)
+            invoke(g.module, "kill routine", -1, g.header->kill_routine);
     } else {
         callback(g, PANEL_SERVICE_DISCONNECT);
         callback(g, PANEL_SERVICE_PRE_KILL);
-        if (g.header->elements_list != nullptr)
-            for (std::size_t i = 0; i < CHILD_LIMIT && g.header->elements_list[i] != nullptr; ++i)
-                kill_tree(g, g.header->elements_list[i]);
+        kill_tree(g, g.header->elements_list);
         callback(g, PANEL_SERVICE_POST_KILL);
     }
     // Whatever the module left installed goes with the gauge.
     for (auto& image : g.images) {
-        IMAGE_SET* set = image_set_of(image->element);
+        IMAGE_SET* set = records::image_set_of(image->element);
         if (set != nullptr && set->final_image == &image->image) set->final_image = nullptr;
     }
     gauges_.erase(
@@ -247,9 +249,12 @@ void simulator::frame_800(gauge_instance& g) {
 
 void simulator::frame_610(gauge_instance& g) {
     serving s(serving_, &g);
-    if (g.header->update_routine != nullptr) g.header->update_routine();
-    if (g.header->generate_routine != nullptr) g.header->generate_routine(0);
-    if (g.header->draw_routine != nullptr) g.header->draw_routine();
+    if (g.header->update_routine != nullptr)
+        invoke(g.module, "update routine", -1, g.header->update_routine);
+    if (g.header->generate_routine != nullptr)
+        invoke(g.module, "generate routine", -1, g.header->generate_routine, UINT32{0});
+    if (g.header->draw_routine != nullptr)
+        invoke(g.module, "draw routine", -1, g.header->draw_routine);
 }
 
 void simulator::frame() {
@@ -284,7 +289,8 @@ void simulator::click(const std::string& name, PIXPOINT point) {
     serving s(serving_, &g);
     if (r.mouse_function != nullptr) {
         PIXPOINT relative = hit->relative;
-        r.mouse_function(&relative, MOUSE_LEFTSINGLE);
+        invoke(g.module, "mouse function", -1, r.mouse_function, &relative,
+               FLAGS32{MOUSE_LEFTSINGLE});
     } else if (r.event_id != 0) {
         trigger_key_event(r.event_id, 0);
     }
@@ -309,10 +315,41 @@ void simulator::shutdown() {
         remove(gauges_.back()->name);
     while (!modules_.empty()) {
         module_binding& m = modules_.back();
-        if (m.linkage->module_deinit != nullptr) m.linkage->module_deinit();
+        if (m.linkage->module_deinit != nullptr)
+            invoke(&m, "module deinit routine", -1, m.linkage->module_deinit);
         platform_.unload_module(m);
         modules_.pop_back();
     }
+}
+
+void simulator::set_conditions(const call_conditions& conditions) {
+    conditions_ = conditions;
+    platform_.set_call_conditions(conditions);
+}
+
+// The conditions' directory for a call, unless a gauge is being placed in
+// the root; what to go back to after it (empty: nothing changed).
+std::string simulator::enter_call_directory() {
+    if (conditions_.directory.empty() || placing_in_root_) return {};
+    std::string saved = platform_.current_directory();
+    if (saved == conditions_.directory) return {};
+    platform_.set_current_directory(conditions_.directory);
+    return saved;
+}
+
+void simulator::leave_call_directory(const std::string& saved) {
+    try {
+        if (!saved.empty()) platform_.set_current_directory(saved);
+    } catch (...) {
+        // The directory a call started in is gone: the next call enters its own again.
+    }
+}
+
+std::string call_description(const module_call& call) {
+    std::string text = std::string("the ") + call.callback;
+    if (call.service >= 0) text += " (service " + std::to_string(call.service) + ")";
+    if (call.gauge != nullptr) text += std::string(" of \"") + call.gauge + "\"";
+    return text;
 }
 
 rgb_image simulator::picture(const std::string& name) {

@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace host {
@@ -91,8 +92,11 @@ public:
     std::vector<std::string> radio_lines() const { return aircraft_.radio_lines(); }
     // Removes every gauge, deinitialises and unloads every module.
     void shutdown();
+    // The conditions of every call into the modules from now on.
+    void set_conditions(const call_conditions& conditions);
 
     bool is_placed(const std::string& gauge) const;
+    host_platform& platform() { return platform_; }
     // The placed gauge; usage_error when it is not loaded or not placed.
     gauge_instance& require(const std::string& gauge);
     gauge_instance* placed(const std::string& gauge);
@@ -121,12 +125,20 @@ public:
 private:
     GAUGEHDR* find_gauge(const std::string& name, const module_binding** module) const;
     gauge_instance* owner_of(const ELEMENT_HEADER* element, const GAUGEHDR* header = nullptr);
-    void install_tree(gauge_instance& gauge, ELEMENT_HEADER* element, HMODULE resources);
-    void kill_tree(gauge_instance& gauge, ELEMENT_HEADER* element);
+    // A null-ended list of elements and the trees below them.
+    void install_tree(gauge_instance& gauge, ELEMENT_HEADER* const* list, HMODULE resources);
+    void kill_tree(gauge_instance& gauge, ELEMENT_HEADER* const* list);
     void callback(gauge_instance& gauge, PANEL_SERVICE code);
     void frame_800(gauge_instance& gauge);
     void frame_610(gauge_instance& gauge);
     void log(std::string entry);
+    // Calls a module's function through the platform, in the current
+    // directory the conditions name (the root while a gauge is placed).
+    template <typename R, typename... A>
+    R invoke(const module_binding* module, const char* callback, int service,
+             R(PANEL_API* fn)(A...), std::type_identity_t<A>... args);
+    std::string enter_call_directory();
+    void leave_call_directory(const std::string& saved);
     // A trace line, naming the instance being served when it has a name of its own.
     void emit(const std::string& line);
     double var_value(ID32 id) const;
@@ -139,7 +151,26 @@ private:
     aircraft aircraft_; // the module variables and what the key events set
     std::set<UINT32> open_windows_;
     std::vector<std::string> service_log_;
+    call_conditions conditions_;
+    bool placing_in_root_ = false; // the root is the current directory for now
 };
+
+template <typename R, typename... A>
+R simulator::invoke(const module_binding* module, const char* callback, int service,
+                    R(PANEL_API* fn)(A...), std::type_identity_t<A>... args) {
+    module_call call;
+    call.module = module;
+    call.callback = callback;
+    call.service = service;
+    call.gauge = serving_ != nullptr ? serving_->name.c_str() : nullptr;
+    call = describe_call<R, A...>(call, fn, args...);
+    struct directory_scope {
+        simulator& sim;
+        std::string saved;
+        ~directory_scope() { sim.leave_call_directory(saved); }
+    } directory{*this, enter_call_directory()};
+    return call_return<R>(platform_.call_module(call));
+}
 
 // The pictures `snap` and `snap-areas` write for a placed gauge (snapshot.cpp).
 rgb_image gauge_picture(gauge_instance& gauge, host_platform& platform);

@@ -9,7 +9,6 @@ namespace host {
 
 namespace {
 
-windows_platform* the_platform = nullptr;
 trace_sink* window_trace = nullptr;
 
 constexpr const char* SIM_WINDOW_CLASS = "FS98MAIN";
@@ -141,14 +140,11 @@ std::string windows_path(const std::string& path) {
     return out;
 }
 
-windows_platform::windows_platform(std::string sim_root) : sim_root_(std::move(sim_root)) {
-    the_platform = this;
-}
+windows_platform::windows_platform(std::string sim_root) : sim_root_(std::move(sim_root)) {}
 
 windows_platform::~windows_platform() {
     if (window_ != nullptr) DestroyWindow(window_);
     window_trace = nullptr;
-    the_platform = nullptr;
 }
 
 LRESULT CALLBACK windows_platform::window_procedure(HWND window, UINT message, WPARAM wparam,
@@ -172,6 +168,7 @@ LRESULT CALLBACK windows_platform::window_procedure(HWND window, UINT message, W
 void windows_platform::start(trace_sink trace) {
     trace_ = std::move(trace);
     window_trace = &trace_;
+    calls_.set_trace(trace_);
     WNDCLASSA wc{};
     wc.lpfnWndProc = window_procedure;
     wc.hInstance = GetModuleHandleA(nullptr);
@@ -217,8 +214,6 @@ module_binding windows_platform::load_module(const std::string& file) {
     HMODULE module = LoadLibraryW(file_call_path(file).c_str());
     if (module == nullptr) throw module_error(last_error_text());
     module_binding m;
-    m.file = file;
-    m.name = stem_of(file);
     m.handle = module;
     m.resource_module = module;
     m.import_table = reinterpret_cast<IMPORT_ENTRY*>(GetProcAddress(module, "ImportTable"));
@@ -228,10 +223,12 @@ module_binding windows_platform::load_module(const std::string& file) {
         throw module_error(std::string("it does not export ") +
                            (m.import_table == nullptr ? "ImportTable" : "Linkage"));
     }
+    calls_.add_module(module);
     return m;
 }
 
 void windows_platform::unload_module(const module_binding& module) {
+    calls_.remove_module(static_cast<HMODULE>(module.handle));
     FreeLibrary(static_cast<HMODULE>(module.handle));
 }
 

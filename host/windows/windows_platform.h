@@ -4,6 +4,7 @@
 #pragma once
 
 #include "session/platform.h"
+#include "windows/module_calls.h"
 
 #include <string>
 
@@ -39,6 +40,12 @@ public:
     std::string default_sim_root() override { return sim_root_; }
     void key(const key_info& key, bool down) override;
     void between_frames() override;
+    void set_call_conditions(const call_conditions& conditions) override {
+        calls_.set_conditions(conditions);
+    }
+    call_result call_module(const module_call& call) override { return calls_.call(call); }
+    unsigned enter_service() override { return calls_.enter_service(); }
+    void leave_service(unsigned module_word) override { calls_.leave_service(module_word); }
 
     // Runs the message loop for at least `milliseconds`.
     void pump_messages(unsigned milliseconds);
@@ -50,6 +57,7 @@ private:
     std::string sim_root_;
     trace_sink trace_;
     HWND window_ = nullptr;
+    module_calls calls_;
 };
 
 } // namespace host

@@ -24,7 +24,7 @@
 #define MODULE_EXPORT
 
 // Data files are opened in binary mode: the readers apply text mode's rules
-// themselves (vostrel/data/data_file.h), faster than the runtime's text mode.
+// themselves (vostrel/data/line_reader.h), faster than the runtime's text mode.
 inline FILE* open_data_file(const char* windows_path) {
     return std::fopen(windows_path, "rb");
 }

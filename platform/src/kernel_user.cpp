@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <dlfcn.h>
 #include <unistd.h>
 
 using namespace standin::detail;
@@ -14,6 +15,22 @@ std::string lower(std::string s) {
     for (auto& c : s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// The shared object holding `address` by the handle dlopen gave for it, or
+// the test program's module for an address in the program itself.
+HMODULE module_holding(const void* address) {
+    Dl_info info{};
+    if (::dladdr(address, &info) != 0 && info.dli_fname != nullptr) {
+        void* loaded = ::dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+        if (loaded != nullptr) {
+            ::dlclose(loaded); // the reference count as it was
+            void* program = ::dlopen(nullptr, RTLD_LAZY);
+            if (program != nullptr) ::dlclose(program);
+            if (loaded != program) return reinterpret_cast<HMODULE>(loaded);
+        }
+    }
+    return the_world().program_module;
 }
 
 std::string process_directory() {
@@ -53,6 +70,10 @@ HWND create_window(const std::string& class_name) {
 
 void register_module(const std::string& windows_path, HMODULE module) {
     the_world().modules.emplace_back(lower(windows_path), module);
+}
+
+void set_program_module(HMODULE module) {
+    the_world().program_module = module;
 }
 
 void unregister_module(HMODULE module) {
@@ -105,6 +126,15 @@ HMODULE GetModuleHandleA(LPCSTR module_name) {
     for (auto& [path, module] : the_world().modules)
         if (path == lower(module_name)) return module;
     return nullptr;
+}
+
+BOOL GetModuleHandleExW(DWORD flags, LPCWSTR module_name, HMODULE* module) {
+    record("GetModuleHandleExW", arg(flags), arg(static_cast<const void*>(module_name)),
+           arg(static_cast<const void*>(module)));
+    if (module == nullptr) return FALSE;
+    *module = (flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) != 0 ? module_holding(module_name)
+                                                                    : nullptr;
+    return *module != nullptr ? TRUE : FALSE;
 }
 
 DWORD GetCurrentThreadId() {

@@ -1,9 +1,11 @@
 // The version-610 fixture gauge's records and routines (fixture610.h).
 #include "fixture610.h"
 
+#include "panel_records.h"
+
 namespace fixture610 {
 
-MODULE_VAR mode_var{60, nullptr, TYPE_FLOAT64, 0, 0};
+constinit MODULE_VAR mode_var = {.id = 60, .type = TYPE_FLOAT64};
 MODULE_VAR seen_by_needle{};
 
 namespace {
@@ -24,91 +26,42 @@ BOOL PANEL_API on_click(PIXPOINT* point, FLAGS32 flags) {
 
 } // namespace
 
-ELEMENT_NEEDLE needle{{ELEMENT_TYPE_NEEDLE,
-                       4098,
-                       {150, 90},
-                       {},
-                       {},
-                       &header,
-                       nullptr,
-                       nullptr,
-                       nullptr,
-                       IMAGE_USE_TRANSPARENCY,
-                       0,
-                       0},
-                      {150, nullptr, TYPE_FLOAT64, 0, 0},
-                      needle_cb,
-                      {},
-                      0,
-                      0,
-                      nullptr,
-                      0,
-                      0,
-                      0,
-                      0,
-                      {},
-                      nullptr,
-                      {}};
-ELEMENT_MOVING_IMAGE knob{{ELEMENT_TYPE_MOVING_IMAGE,
-                           4097,
-                           {0, 3},
-                           {},
-                           {},
-                           &header,
-                           nullptr,
-                           nullptr,
-                           nullptr,
-                           IMAGE_USE_TRANSPARENCY,
-                           0,
-                           0},
-                          {{0, nullptr, TYPE_FLOAT64, 0, 0}, nullptr, 0, 0, 0},
-                          {{328, nullptr, TYPE_FLOAT64, 0, 0}, knob_cb, 0, 50, 0},
-                          0,
-                          0,
-                          0,
-                          0,
-                          {},
-                          {},
-                          nullptr,
-                          {}};
+// The needle and the knob read variables 150 and 328; the knob moves only
+// vertically, over 0 to 50.
+constinit ELEMENT_NEEDLE needle =
+    panel::needle({.resource_id = 4098,
+                   .position = {150, 90},
+                   .gauge_header = &header,
+                   .image_flags = IMAGE_USE_TRANSPARENCY},
+                  {.source_var = {.id = 150, .type = TYPE_FLOAT64}, .update_cb = needle_cb});
+constinit ELEMENT_MOVING_IMAGE knob = panel::moving_image(
+    {.resource_id = 4097,
+     .position = {0, 3},
+     .gauge_header = &header,
+     .image_flags = IMAGE_USE_TRANSPARENCY},
+    {.source_var = {.type = TYPE_FLOAT64}},
+    {.source_var = {.id = 328, .type = TYPE_FLOAT64}, .update_cb = knob_cb, .max = 50});
 
 namespace {
-ELEMENT_HEADER* children[] = {&needle.header, &knob.header, nullptr};
+constinit ELEMENT_HEADER* children[] = {&needle.header, &knob.header, nullptr};
 } // namespace
 
-ELEMENT_STATIC_IMAGE background{{ELEMENT_TYPE_STATIC_IMAGE,
-                                 4096,
-                                 {0, 0},
-                                 {},
-                                 {},
-                                 &header,
-                                 nullptr,
-                                 children,
-                                 nullptr,
-                                 IMAGE_USE_TRANSPARENCY,
-                                 0,
-                                 0},
-                                {},
-                                nullptr,
-                                nullptr,
-                                {}};
+constinit ELEMENT_STATIC_IMAGE background = panel::static_image({
+    .resource_id = 4096,
+    .gauge_header = &header,
+    .next_element = children,
+    .image_flags = IMAGE_USE_TRANSPARENCY,
+});
 
 namespace {
 
-ELEMENT_HEADER* elements[] = {&background.header, nullptr};
-MOUSERECT mouse[] = {
-    {MOUSE_RECT_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
-    {MOUSE_RECT_CHILD, {0, 0, 50, 20}, CURSOR_HAND, 0, MOUSE_LEFTSINGLE, 0, on_click, nullptr},
-    {MOUSE_RECT_CHILD,
-     {0, 160, 50, 40},
-     CURSOR_HAND,
-     0,
-     MOUSE_LEFTSINGLE,
-     EVENT_CHILD_EVENT,
-     nullptr,
-     nullptr},
-    {MOUSE_RECT_END_PARENT, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
-    {MOUSE_RECT_EOL, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+constinit ELEMENT_HEADER* elements[] = {&background.header, nullptr};
+constinit MOUSERECT mouse[] = {
+    panel::mouse_parent(),
+    panel::mouse_child({0, 0, 50, 20}, on_click),
+    panel::mouse_event_child({0, 160, 50, 40}, EVENT_CHILD_EVENT),
+    panel::mouse_end_parent(),
+    panel::mouse_list_end(),
 };
 
 ELEMENT_HEADER* PANEL_API query() {
@@ -142,31 +95,18 @@ void PANEL_API kill() {
 
 } // namespace
 
-GAUGEHDR header = {GAUGE_HEADER_VERSION_FS610,
-                   "Fixture 610",
-                   elements,
-                   query,
-                   install,
-                   initialize,
-                   update,
-                   generate,
-                   draw,
-                   kill,
-                   nullptr,
-                   50,
-                   0,
-                   0,
-                   0,
-                   nullptr,
-                   nullptr,
-                   {0, 0},
-                   nullptr,
-                   nullptr,
-                   nullptr,
-                   0,
-                   nullptr,
-                   nullptr,
-                   0,
-                   nullptr};
+constinit GAUGEHDR header = {
+    .gauge_header_version = GAUGE_HEADER_VERSION_FS610,
+    .gauge_name = "Fixture 610",
+    .elements_list = elements,
+    .query_routine = query,
+    .install_routine = install,
+    .initialize_routine = initialize,
+    .update_routine = update,
+    .generate_routine = generate,
+    .draw_routine = draw,
+    .kill_routine = kill,
+    .size_x_mm = 50,
+};
 
 } // namespace fixture610

@@ -1,6 +1,6 @@
 #include "fuzz_root.h"
 
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 #include "standin/control.h"
 
 #include <cstdio>

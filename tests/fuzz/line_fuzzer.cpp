@@ -6,8 +6,9 @@
 #include "fuzz_root.h"
 
 #include "data/data_file.h"
+#include "data/line_reader.h"
 #include "data/data_line.h"
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 
 #include <string>
 #include <vector>

@@ -28,16 +28,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     write_data_file("prwydata.txt", data, size);
     standin::clear_calls();
-    state.runway_count = 0;
+    state.runways.count = 0;
     state.loaded_ident = empty_text;
     for (const char* ident : {"KXYZ", "K1"}) {
         read_runway_data(ident);
         if (standin::open_data_files() != 0) fuzz_failure("data file left open");
-        if (state.runway_count < 0 || state.runway_count > MAX_RUNWAYS)
+        if (state.runways.count < 0 || state.runways.count > MAX_RUNWAYS)
             fuzz_failure("runway count");
-        if (state.runway_count > 20) fuzz_failure("more than twenty runways from one line");
-        for (int i = 1; i <= state.runway_count; ++i) {
-            const runway_entry& e = state.runway_table[i];
+        if (state.runways.count > 20) fuzz_failure("more than twenty runways from one line");
+        for (int i = 1; i <= state.runways.count; ++i) {
+            const runway_entry& e = state.runways.table[i];
             if (!within_whole_range(e.heading) || !within_whole_range(e.course))
                 fuzz_failure("degrees out of range");
             if (e.course == 0.0 && e.heading != 0.0) fuzz_failure("course of 0 kept");

@@ -6,7 +6,7 @@
 // requested airport is never copied or prepared as a whole.
 #pragma once
 
-#include "data/data_file.h"
+#include "data/line_reader.h"
 
 #include <cstddef>
 #include <span>

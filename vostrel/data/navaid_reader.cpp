@@ -2,6 +2,7 @@
 // label, type and frequency. A line without an identifier of its own belongs
 // to the airport of the line before it.
 #include "data/data_file.h"
+#include "data/line_reader.h"
 #include "data/data_line.h"
 #include "data/readers.h"
 
@@ -33,7 +34,7 @@ void read_navaid_data(text ident) {
     if (!compose_data_path(state.sim_root_path, NAVAID_FILE_NAME, path)) return;
     const data_file file(path);
     if (!file.is_open()) return;
-    state.navaid_count = 0;
+    state.navaids.count = 0;
 
     line_reader lines(file.get());
     // Only whether the identifier in force is the requested one matters, so
@@ -55,15 +56,15 @@ void read_navaid_data(text ident) {
         tokens.take(
             std::string_view(prepared.data() + identifier_end, prepared.size() - identifier_end));
 
-        if (state.navaid_count < MAX_NAVAIDS) {
-            ++state.navaid_count;
-            navaid_entry& entry = state.navaid_table[state.navaid_count];
+        if (state.navaids.count < MAX_NAVAIDS) {
+            ++state.navaids.count;
+            navaid_entry& entry = state.navaids.table[state.navaids.count];
             entry.airport = ident;
             entry.label = tokens.label;
             entry.frequency = tokens.frequency;
             entry.type = tokens.type;
         }
-        if (state.navaid_count > 0) state.navaid_top = 1;
+        if (state.navaids.count > 0) state.navaids.top = 1;
     }
 }
 

@@ -2,7 +2,7 @@
 // gauge_state for a confirmed airport identifier.
 #pragma once
 
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 
 namespace vostrel {
 

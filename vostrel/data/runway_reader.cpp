@@ -2,6 +2,7 @@
 // and ignored, the elevation, then up to twenty runway fields of up to six
 // sub-fields joined by underscores.
 #include "data/data_file.h"
+#include "data/line_reader.h"
 #include "data/data_line.h"
 #include "data/number_conversion.h"
 #include "data/readers.h"
@@ -69,18 +70,18 @@ void load_airport(std::string_view line, std::size_t blank, const text& ident) {
             fields[position] = prepared.subspan(
                 static_cast<std::size_t>(field.data() - prepared.data()), field.size());
 
-    state.runway_count = 0;
+    state.runways.count = 0;
     runway_sub_fields sub_fields;
     for (std::size_t position = FIRST_RUNWAY_FIELD; position <= FIELDS_KEPT; ++position) {
         if (fields[position].empty()) continue;
         sub_fields.take(fields[position]);
-        if (state.runway_count >= MAX_RUNWAYS) continue;
-        ++state.runway_count;
-        state.runway_table[state.runway_count] = sub_fields.entry();
+        if (state.runways.count >= MAX_RUNWAYS) continue;
+        ++state.runways.count;
+        state.runways.table[state.runways.count] = sub_fields.entry();
     }
     state.loaded_ident = ident;
     state.airport_elevation = text(fields[2].data(), fields[2].size());
-    state.runway_top = 1;
+    state.runways.top = 1;
 }
 
 } // namespace

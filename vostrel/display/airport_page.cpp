@@ -3,6 +3,7 @@
 #include "data/readers.h"
 #include "display/display_painter.h"
 #include "display/list_page.h"
+#include "state/painter_values.h"
 
 namespace vostrel {
 
@@ -16,12 +17,7 @@ std::int32_t runway_tuning(const runway_entry&) {
     return TUNE_RUNWAY_ILS;
 }
 
-constexpr list_page<runway_entry, MAX_RUNWAYS + 1> airport_page{
-    .table = &gauge_state::runway_table,
-    .count = &gauge_state::runway_count,
-    .cursor_line = &gauge_state::runway_cursor_line,
-    .top = &gauge_state::runway_top,
-    .tuned_line = &gauge_state::runway_tuned_line,
+constexpr list_page<runway_entry> airport_page{
     .read = read_runway_data,
     .title = "APT:",
     .loaded_header = loaded_airport_header,
@@ -31,9 +27,9 @@ constexpr list_page<runway_entry, MAX_RUNWAYS + 1> airport_page{
 
 } // namespace
 
-void display_painter::draw_airport_page(Gdiplus::GpGraphics* graphics) {
-    page_frame frame(graphics, surface_width, surface_height);
-    run_list_page(airport_page, state, frame);
+void draw_airport_page(Gdiplus::GpGraphics* graphics) {
+    page_frame frame(graphics, painter.surface_width, painter.surface_height);
+    run_list_page(airport_page, state.runways, state, frame);
 }
 
 } // namespace vostrel

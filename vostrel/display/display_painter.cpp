@@ -4,14 +4,14 @@
 
 #include "display/gdiplus_objects.h"
 #include "display/page_frame.h"
-#include "display/palette.h"
-#include "frame/gauge_state.h"
+#include "display/display_grid.h"
+#include "display/drawing_style.h"
+#include "state/gauge_state.h"
+#include "state/painter_values.h"
 
 #include <optional>
 
 namespace vostrel {
-
-display_painter painter;
 
 namespace {
 
@@ -30,11 +30,11 @@ void draw_input_band(Gdiplus::GpGraphics* graphics, std::int32_t surface_width,
 
 } // namespace
 
-void display_painter::draw_display(HDC device_context, const PIXPOINT* size) {
+void draw_display(HDC device_context, const PIXPOINT* size) {
     // Nothing to draw on: the requests wait for a pass that draws.
     if (device_context == nullptr || size == nullptr) return;
-    surface_width = size->x;
-    surface_height = size->y;
+    painter.surface_width = size->x;
+    painter.surface_height = size->y;
 
     // Declared before the Graphics object that they outlive, so that they are
     // deleted after it, pen first, on every way out of the pass.
@@ -50,7 +50,8 @@ void display_painter::draw_display(HDC device_context, const PIXPOINT* size) {
     band_brush.emplace(INPUT_BAND_COLOR);
     band_pen.emplace(INPUT_BAND_COLOR, 1.0f);
     if (state.capture_active == 1)
-        draw_input_band(graphics.get(), surface_width, surface_height, *band_brush, *band_pen);
+        draw_input_band(graphics.get(), painter.surface_width, painter.surface_height, *band_brush,
+                        *band_pen);
 
     // A page that fails part way (no memory for a text) still ends the pass.
     try {

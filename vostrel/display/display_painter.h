@@ -1,24 +1,16 @@
-// The display's drawing object: draws the whole screen from gauge_state on
-// every draw pass, in a 239 x 78 unit space scaled onto the surface.
+// The display's drawing: the whole screen drawn from gauge_state on every
+// draw pass, in a 239 x 78 unit space scaled onto the surface, whose size the
+// painter keeps (state/painter_values.h).
 #pragma once
 
 #include "panel.h"
 
-#include <cstdint>
-
 namespace vostrel {
 
-class display_painter {
-public:
-    // `size` is the width/height pair of the screen's bitmap in pixels.
-    void draw_display(HDC device_context, const PIXPOINT* size);
-    void draw_airport_page(Gdiplus::GpGraphics* graphics);
-    void draw_navaid_page(Gdiplus::GpGraphics* graphics);
-
-    std::int32_t surface_width = 0;
-    std::int32_t surface_height = 0;
-};
-
-extern display_painter painter;
+// `size` is the width/height pair of the screen's bitmap in pixels.
+void draw_display(HDC device_context, const PIXPOINT* size);
+// The pages, each inside the pass's Graphics object.
+void draw_airport_page(Gdiplus::GpGraphics* graphics);
+void draw_navaid_page(Gdiplus::GpGraphics* graphics);
 
 } // namespace vostrel

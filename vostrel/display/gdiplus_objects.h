@@ -22,6 +22,9 @@ public:
     void reset();
 
 private:
+    // The library's Graphics object as its header lays it out, native
+    // object then last status: the block takes the same size from GDI+'s
+    // allocator. The status is kept as that object keeps it, not read.
     struct block {
         Gdiplus::GpGraphics* native;
         Gdiplus::Status last_status;

@@ -1,35 +1,34 @@
 #include "display/list_window.h"
 
-#include "display/palette.h"
-#include "frame/gauge_state.h"
+#include "display/display_grid.h"
 
 namespace vostrel {
 
-void list_window::step_up() {
-    if (cursor_line > 1) {
-        --cursor_line;
-    } else if (top > 1) {
-        --top;
-        ++tuned_line;
+void step_up(list_window& list) {
+    if (list.cursor_line > 1) {
+        --list.cursor_line;
+    } else if (list.top > 1) {
+        --list.top;
+        ++list.tuned_line;
     }
 }
 
-void list_window::step_down() {
-    if (entry_on_line(cursor_line) >= count) return;
-    if (cursor_line < LIST_LINES) {
-        ++cursor_line;
-    } else if (cursor_line == LIST_LINES) {
-        ++top;
-        --tuned_line;
+void step_down(list_window& list) {
+    if (list.entry_on_line(list.cursor_line) >= list.count) return;
+    if (list.cursor_line < LIST_LINES) {
+        ++list.cursor_line;
+    } else if (list.cursor_line == LIST_LINES) {
+        ++list.top;
+        --list.tuned_line;
     }
 }
 
-bool list_window::toggle_mark() {
-    if (tuned_line == cursor_line) {
-        tuned_line = NO_LINE;
+bool toggle_mark(list_window& list) {
+    if (list.tuned_line == list.cursor_line) {
+        list.tuned_line = NO_LINE;
         return false;
     }
-    tuned_line = cursor_line;
+    list.tuned_line = list.cursor_line;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "data/readers.h"
 #include "display/display_painter.h"
 #include "display/list_page.h"
+#include "state/painter_values.h"
 
 namespace vostrel {
 
@@ -15,12 +16,7 @@ std::int32_t navaid_tuning(const navaid_entry& entry) {
     return 0;
 }
 
-constexpr list_page<navaid_entry, MAX_NAVAIDS + 1> navaid_page{
-    .table = &gauge_state::navaid_table,
-    .count = &gauge_state::navaid_count,
-    .cursor_line = &gauge_state::navaid_cursor_line,
-    .top = &gauge_state::navaid_top,
-    .tuned_line = &gauge_state::navaid_tuned_line,
+constexpr list_page<navaid_entry> navaid_page{
     .read = read_navaid_data,
     .title = "NAV:",
     .loaded_header = nullptr,
@@ -30,9 +26,9 @@ constexpr list_page<navaid_entry, MAX_NAVAIDS + 1> navaid_page{
 
 } // namespace
 
-void display_painter::draw_navaid_page(Gdiplus::GpGraphics* graphics) {
-    page_frame frame(graphics, surface_width, surface_height);
-    run_list_page(navaid_page, state, frame);
+void draw_navaid_page(Gdiplus::GpGraphics* graphics) {
+    page_frame frame(graphics, painter.surface_width, painter.surface_height);
+    run_list_page(navaid_page, state.navaids, state, frame);
 }
 
 } // namespace vostrel

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "display/gdiplus_objects.h"
-#include "display/palette.h"
+#include "display/display_grid.h"
+#include "display/drawing_style.h"
 #include "display/row_texts.h"
 
 #include <cstdint>

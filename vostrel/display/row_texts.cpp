@@ -12,7 +12,8 @@ line_text runway_row(const runway_entry& entry) {
     line_text row{};
     std::snprintf(row.data(), row.size(), "%-3.3s %3.3s %-6.6s %03d %6d", entry.designator.c_str(),
                   entry.label.c_str(), entry.frequency.c_str(),
-                  static_cast<int>(whole_degrees(entry.course)), static_cast<int>(entry.length));
+                  static_cast<int>(whole_degrees_toward_zero(entry.course)),
+                  static_cast<int>(entry.length));
     return row;
 }
 

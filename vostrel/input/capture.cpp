@@ -1,6 +1,6 @@
 #include "input/capture.h"
 
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 #include "input/keyboard_device.h"
 #include "input/keyboard_hook.h"
 

@@ -2,7 +2,7 @@
 // main window for non-exclusive foreground access, read once per poll.
 #pragma once
 
-#include "input/keyboard_values.h"
+#include "state/keyboard_values.h"
 
 namespace vostrel {
 

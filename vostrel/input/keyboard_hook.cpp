@@ -1,6 +1,7 @@
 #include "input/keyboard_hook.h"
 
-#include "input/keyboard_values.h"
+#include "callback_guard.h"
+#include "state/keyboard_values.h"
 #include "input/sim_handles.h"
 
 namespace vostrel {
@@ -46,9 +47,13 @@ void set_keyboard_hook(std::int32_t on) {
     }
 }
 
+// Called by the system, so guarded as the simulator's callbacks are; a
+// message it could not judge goes on to the window.
 LRESULT CALLBACK keyboard_hook_proc(int code, WPARAM wparam, LPARAM lparam) noexcept {
-    if (code >= 0 && !modifier_down() && withholding_key_active()) return WITHHOLD;
-    return CallNextHookEx(keyboard.keyboard_hook, code, wparam & 0xFFFF, lparam);
+    return panel::guarded(LRESULT{0}, [&] {
+        if (code >= 0 && !modifier_down() && withholding_key_active()) return WITHHOLD;
+        return CallNextHookEx(keyboard.keyboard_hook, code, wparam & 0xFFFF, lparam);
+    });
 }
 
 } // namespace vostrel

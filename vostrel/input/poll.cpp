@@ -1,9 +1,9 @@
 #include "input/poll.h"
 
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 #include "input/capture.h"
 #include "input/keyboard_device.h"
-#include "input/keyboard_values.h"
+#include "state/keyboard_values.h"
 
 #include <utility>
 

@@ -1,28 +1,20 @@
 #include "input/sim_handles.h"
 
-#include "input/keyboard_values.h"
-
-#include <cstring>
+#include "state/keyboard_values.h"
 
 namespace vostrel {
-
-bool compose_module_path(char (&path)[MODULE_PATH_SIZE]) {
-    path[0] = '\0';
-    const std::size_t root = strnlen(state.sim_root_path, SIM_ROOT_PATH_SIZE);
-    const std::size_t suffix = sizeof MODULE_PATH_SUFFIX - 1;
-    if (root == SIM_ROOT_PATH_SIZE || root + suffix + 1 > MODULE_PATH_SIZE) return false;
-    std::memcpy(path, state.sim_root_path, root);
-    std::memcpy(path + root, MODULE_PATH_SUFFIX, suffix + 1);
-    return true;
-}
 
 void refresh_sim_window() {
     keyboard.sim_window = FindWindowA(SIM_WINDOW_CLASS, nullptr);
 }
 
+// Asked by an address inside the module (its keyboard values), so that the
+// module finds itself also outside GAUGES and under another file name; the
+// reference count stays as it is. A failed lookup leaves the handle null.
 void refresh_module_handle() {
-    char path[MODULE_PATH_SIZE];
-    keyboard.module_handle = compose_module_path(path) ? GetModuleHandleA(path) : nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&keyboard), &keyboard.module_handle);
 }
 
 } // namespace vostrel

@@ -1,6 +1,6 @@
 #include "tuning/tuning.h"
 
-#include "frame/module_records.h"
+#include "state/panel_services.h"
 #include "service_call.h"
 
 #include <algorithm>
@@ -49,36 +49,33 @@ std::uint32_t bcd(std::int32_t value) {
     return static_cast<std::uint32_t>(recode_digits(static_cast<std::uint32_t>(value), 10, 16));
 }
 
-// Entry top + line - 1 of a table with `slots` slots, or null when that
-// names no slot of the table at all.
-template <typename Entry, std::size_t slots>
-const Entry* tuned_entry(const Entry (&table)[slots], std::int32_t top, std::int32_t line) {
-    const std::int64_t n = std::int64_t{top} + line - 1;
-    if (n < 1 || n >= static_cast<std::int64_t>(slots)) return nullptr;
-    return &table[n];
+// The entry on the list's tuned line, top + tuned line - 1, or null when
+// that names no slot of its table at all.
+template <typename Entry, std::size_t Slots>
+const Entry* tuned_entry(const entry_list<Entry, Slots>& list) {
+    const std::int64_t n = std::int64_t{list.top} + list.tuned_line - 1;
+    if (n < 1 || n >= static_cast<std::int64_t>(Slots)) return nullptr;
+    return &list.table[n];
 }
 
 void tune_runway_ils() {
-    const runway_entry* e =
-        tuned_entry(state.runway_table, state.runway_top, state.runway_tuned_line);
+    const runway_entry* e = tuned_entry(state.runways);
     if (e == nullptr) return;
     const std::int32_t digits = frequency_digits(e->frequency);
-    const std::int32_t course = whole_degrees(e->course);
+    const std::int32_t course = whole_degrees_toward_zero(e->course);
     if (course != 0) send_key_event(KEY_VOR1_SET, static_cast<std::uint32_t>(course));
     if (digits != 0) send_key_event(KEY_NAV1_RADIO_SET, bcd(digits));
 }
 
 void tune_navaid_vor() {
-    const navaid_entry* e =
-        tuned_entry(state.navaid_table, state.navaid_top, state.navaid_tuned_line);
+    const navaid_entry* e = tuned_entry(state.navaids);
     if (e == nullptr) return;
     const std::int32_t digits = frequency_digits(e->frequency);
     if (digits != 0) send_key_event(KEY_NAV1_RADIO_SET, bcd(digits));
 }
 
 void tune_navaid_ndb() {
-    const navaid_entry* e =
-        tuned_entry(state.navaid_table, state.navaid_top, state.navaid_tuned_line);
+    const navaid_entry* e = tuned_entry(state.navaids);
     if (e == nullptr) return;
     const std::int32_t kilohertz = kilohertz_digits(e->frequency);
     if (kilohertz != 0) send_key_event(KEY_ADF_SET, bcd(kilohertz));
@@ -117,7 +114,7 @@ std::int32_t kilohertz_digits(const text& frequency) {
     return std::atoi(digits);
 }
 
-std::int32_t whole_degrees(double course) {
+std::int32_t whole_degrees_toward_zero(double course) {
     if (!std::isfinite(course)) return 0;
     const double whole = std::trunc(course);
     if (whole < std::numeric_limits<std::int32_t>::min() ||

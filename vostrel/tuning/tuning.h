@@ -2,7 +2,7 @@
 // simulator as key events, one draw pass after a page asked for it.
 #pragma once
 
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 
 #include <cstdint>
 
@@ -31,6 +31,6 @@ std::int32_t kilohertz_digits(const text& frequency);
 
 // The course in whole degrees, cut toward zero; a course that is not finite
 // or does not fit 32 bits counts as no course, 0.
-std::int32_t whole_degrees(double course);
+std::int32_t whole_degrees_toward_zero(double course);
 
 } // namespace vostrel

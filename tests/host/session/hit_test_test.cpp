@@ -1,11 +1,14 @@
 // Which mouse rectangle a click reaches, on the display module's own tables
 // (tall children of V2's buttons, the whole-gauge parent of V2_OPEN) and on
 // lists made to show the rule's corners.
-#include "frame/callbacks.h"
-#include "frame/module_records.h"
+#include "linkage/callbacks.h"
+#include "linkage/module_records.h"
+#include "record_limits.h"
 #include "session/hit_test.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using host::hit_test;
 
@@ -85,8 +88,46 @@ TEST(HitTest, NestedParentsOverlapsAndClickKinds) {
     EXPECT_FALSE(hit_test(nullptr, {100, 100}, {35, 35}));
 }
 
+// A module's boxes are untrusted: offsets at the ends of the int range add up
+// without overflow (run under UBSan too), and a point reaches only what the
+// exact sums place under it.
+TEST(HitTest, BoxesAtTheEndsOfTheIntRangeDoNotOverflow) {
+    constexpr int BIG = std::numeric_limits<int>::max();
+    constexpr int SMALL = std::numeric_limits<int>::min();
+    const MOUSERECT list[] = {
+        {MOUSE_RECT_PARENT, {10, 10, BIG, BIG}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+        {MOUSE_RECT_CHILD,
+         {BIG, BIG, BIG, BIG},
+         CURSOR_HAND,
+         0,
+         MOUSE_LEFTSINGLE,
+         0,
+         second,
+         nullptr},
+        {MOUSE_RECT_CHILD,
+         {SMALL, SMALL, BIG, BIG},
+         CURSOR_HAND,
+         0,
+         MOUSE_LEFTSINGLE,
+         0,
+         second,
+         nullptr},
+        {MOUSE_RECT_CHILD, {-10, -10, 30, 30}, CURSOR_HAND, 0, MOUSE_LEFTSINGLE, 0, first, nullptr},
+        {MOUSE_RECT_END_PARENT, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+        {MOUSE_RECT_EOL, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+    };
+    EXPECT_EQ(reached(list, {BIG, BIG}, {BIG - 1, BIG - 1}), nullptr);
+    EXPECT_EQ(reached(list, {BIG, BIG}, {15, 15}), first); // within the parent: the third child
+    EXPECT_EQ(reached(list, {BIG, BIG}, {5, 5}), nullptr); // the third child, outside the parent
+    EXPECT_EQ(reached(list, {BIG, BIG}, {SMALL, SMALL}), nullptr);
+    auto hit = hit_test(list, {BIG, BIG}, {15, 16});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->relative.x, 15);
+    EXPECT_EQ(hit->relative.y, 16);
+}
+
 TEST(HitTest, AListWithoutEndStopsAtTheLimit) {
-    std::vector<MOUSERECT> list(host::MOUSE_LIST_LIMIT + 8);
+    std::vector<MOUSERECT> list(records::MOUSE_LIST_LIMIT + 8);
     for (auto& r : list)
         r = {MOUSE_RECT_END_PARENT, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};
     list.back() = {MOUSE_RECT_CHILD, {0, 0, 10, 10}, CURSOR_HAND, 0, MOUSE_LEFTSINGLE, 0, first,

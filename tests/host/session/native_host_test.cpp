@@ -65,7 +65,7 @@ TEST_F(NativeHost, TheDemoSessionTunesTheRadios) {
     int status = host::run_script_file(
         copy, platform, [&](const std::string& l) { out.push_back(l); }, [](const std::string&) {});
     EXPECT_EQ(status, 0);
-    std::ifstream in(TEST_WINE_SESSIONS_DIR "/demo.contains");
+    std::ifstream in(TEST_SHARED_SESSIONS_DIR "/demo.contains");
     for (std::string line; std::getline(in, line);)
         EXPECT_NE(std::find(out.begin(), out.end(), line), out.end()) << line;
 }
@@ -74,7 +74,7 @@ TEST_F(NativeHost, TheDemoSessionTunesTheRadios) {
 TEST_F(NativeHost, TheSameTraceAsTheWindowsHost) {
     for (const char* name : {"v2_open", "keys", "capture_keys"}) {
         standin::reset();
-        const std::string base = std::string(TEST_WINE_SESSIONS_DIR) + "/" + name;
+        const std::string base = std::string(TEST_SHARED_SESSIONS_DIR) + "/" + name;
         host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
         std::vector<std::string> out, expected;
         int status = host::run_script_file(
@@ -92,11 +92,11 @@ TEST_F(NativeHost, TheSameTraceAsTheWindowsHost) {
 // (its pictures stay in the test's folder): the same trace, and the second
 // screen goes on drawing its page.
 TEST_F(NativeHost, TwoDisplaysOneRemoved) {
-    std::ifstream session(TEST_WINE_SESSIONS_DIR "/snap.session");
+    std::ifstream session(TEST_SHARED_SESSIONS_DIR "/snap.session");
     std::ostringstream text;
     text << session.rdbuf() << "show window\n";
     std::vector<std::string> expected;
-    std::ifstream in(TEST_WINE_SESSIONS_DIR "/snap.expected");
+    std::ifstream in(TEST_SHARED_SESSIONS_DIR "/snap.expected");
     for (std::string line; std::getline(in, line);)
         expected.push_back(line);
     expected.insert(expected.end(),

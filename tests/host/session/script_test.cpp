@@ -1,10 +1,14 @@
 // The session-script language: what it accepts, and the line and message of
 // everything it refuses before a command runs.
+#include "session/call_conditions.h"
+#include "session/commands.h"
 #include "session/script.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 using host::command;
 using host::parse_script;
@@ -63,9 +67,67 @@ TEST(Script, ErrorsNameTheFileAndLine) {
         {"place \"KVB Flaps\n", "s.session:1: unterminated quote"},
         {"place a\"b\n", "s.session:1: a quote may only start a word"},
         {"\n\n\nshow\n", "s.session:4: wrong arguments: show GAUGE"},
+        {"conditions stack\n", "s.session:1: conditions take pairs: a name, then its value"},
+        {"conditions precision 32\n", "s.session:1: precision is 24, 53 or 64, not '32'"},
+        {"conditions rounding odd\n",
+         "s.session:1: rounding is nearest, down, up or zero, not 'odd'"},
+        {"conditions stack 2\n", "s.session:1: stack is 0, 4, 8 or 12, not '2'"},
+        {"conditions unmask invalid,nan\n",
+         "s.session:1: unknown exception 'nan' (invalid, denormal, zero-divide, overflow, "
+         "underflow, inexact or none)"},
+        {"conditions speed 3\n", "s.session:1: unknown condition 'speed' (precision, rounding, "
+                                 "unmask, stack or directory)"},
+        {"conditions stack 4 stack 8\n", "s.session:1: condition 'stack' named twice"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(error_of(c.text), c.error) << c.text;
+}
+
+// The language's page names every command by the usage a wrong count prints.
+TEST(Script, EveryCommandIsDocumentedByItsUsage) {
+    std::ifstream page(TEST_HOSTS_PAGE);
+    std::ostringstream text;
+    text << page.rdbuf();
+    ASSERT_FALSE(text.str().empty()) << TEST_HOSTS_PAGE;
+    // A bar inside a table's cell is written \|.
+    std::string page_text = text.str();
+    for (std::size_t at; (at = page_text.find("\\|")) != std::string::npos;)
+        page_text.erase(at, 1);
+    for (const host::command_spec& spec : host::command_table()) {
+        EXPECT_NE(page_text.find("`" + std::string(spec.usage) + "`"), std::string::npos)
+            << spec.usage;
+        EXPECT_EQ(error_of(std::string(spec.name) + " 1 2 3 4 5 6 7 8 9\n").find("unknown"),
+                  std::string::npos)
+            << spec.name;
+    }
+}
+
+// The x87 control word a call runs under, from Wine's 0x037F and Windows' 0x027F.
+TEST(Script, ConditionsMakeTheControlWord) {
+    const struct {
+        const char* words;
+        unsigned from, control_word;
+    } cases[] = {
+        {"conditions", 0x037F, 0x037F},
+        {"conditions precision 24", 0x037F, 0x007F},
+        {"conditions precision 53 rounding zero", 0x037F, 0x0E7F},
+        {"conditions precision 64 rounding down", 0x027F, 0x077F},
+        {"conditions rounding up unmask invalid,zero-divide", 0x027F, 0x0A7A},
+        {"conditions unmask none", 0x0272, 0x027F},
+        {"conditions unmask overflow,underflow,inexact,denormal", 0x037F, 0x0345},
+    };
+    for (const auto& c : cases) {
+        const auto script = parse_script(std::string(c.words) + "\n", "s.session", "/scripts");
+        EXPECT_EQ(host::parse_conditions(script.at(0)).control_word(c.from), c.control_word)
+            << c.words;
+    }
+    const auto script =
+        parse_script("conditions stack 12 directory elsewhere\n", "s.session", "/scripts");
+    const host::call_conditions stack = host::parse_conditions(script.at(0));
+    EXPECT_EQ(stack.stack_offset, 12);
+    EXPECT_EQ(stack.directory, "/scripts/elsewhere");
+    EXPECT_FALSE(stack.plain_fpu());
+    EXPECT_TRUE(host::parse_conditions(parse_script("conditions\n", "s", "/").at(0)).plain_fpu());
 }
 
 TEST(Script, AMissingScriptIsAnError) {

@@ -3,8 +3,8 @@
 // and clicks. The display module's own records run here as the simulator
 // would drive them; small fixture gauges show the call orders.
 #include "fixture610.h"
-#include "frame/gauge_state.h"
-#include "frame/module_records.h"
+#include "state/gauge_state.h"
+#include "linkage/module_records.h"
 #include "session/simulator.h"
 #include "standin/control.h"
 
@@ -78,7 +78,6 @@ const ELEMENT_STATIC_IMAGE* screen_of(const gauge_instance& v2) {
 
 module_binding vostrel_binding() {
     module_binding m;
-    m.name = "vostrel";
     m.import_table = &ImportTable.panels;
     m.linkage = reinterpret_cast<LINKAGE_HEAD*>(&Linkage);
     m.resource_module = reinterpret_cast<HMODULE>(0x10000);
@@ -187,8 +186,8 @@ struct one_gauge_module {
         header.elements_list = elements;
         header.gauge_callback = callback;
     }
-    module_binding binding(const char* file) {
-        return {file, "", imports, reinterpret_cast<LINKAGE_HEAD*>(&linkage), nullptr, nullptr};
+    module_binding binding() {
+        return {imports, reinterpret_cast<LINKAGE_HEAD*>(&linkage), nullptr, nullptr};
     }
 };
 
@@ -211,7 +210,7 @@ TEST_F(Simulator, Version800LifecycleCodes) {
                                       {}};
     static ELEMENT_HEADER* elements[] = {&image.header, nullptr};
     static one_gauge_module module("G800", elements, recording_callback);
-    sim.attach(module.binding("g800"));
+    sim.attach(module.binding());
 
     codes.clear();
     sim.place("G800", "");
@@ -220,6 +219,36 @@ TEST_F(Simulator, Version800LifecycleCodes) {
     sim.remove("G800");
     EXPECT_EQ(codes, (std::vector<int>{2, 4, 14, 10, 10, 15, 12, 13}));
     EXPECT_EQ(image.image_data.final_image, nullptr);
+}
+
+// Under a session's directory condition every call runs in that directory,
+// but a placement's calls in the root, and the host's own directory stays.
+std::vector<std::string> directories;
+void PANEL_API directory_callback(GAUGEHDR*, SINT32 code, UINT32) {
+    char path[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, path);
+    directories.push_back(std::to_string(code) + " " + path);
+}
+
+TEST_F(Simulator, TheConditionsDirectoryIsCurrentInEveryCallButAPlacements) {
+    static ELEMENT_STATIC_IMAGE image{};
+    image.header.element_type = ELEMENT_TYPE_STATIC_IMAGE;
+    image.header.resource_id = 4096;
+    static ELEMENT_HEADER* elements[] = {&image.header, nullptr};
+    static one_gauge_module module("Where", elements, directory_callback);
+    sim.attach(module.binding());
+    call_conditions conditions;
+    conditions.directory = "/elsewhere";
+    sim.set_conditions(conditions);
+
+    directories.clear();
+    sim.place("Where", "/sim");
+    sim.frame();
+    sim.remove("Where");
+    EXPECT_EQ(directories, (std::vector<std::string>{"2 Z:\\sim", "4 Z:\\sim", "14 Z:\\sim",
+                                                     "10 Z:\\elsewhere", "15 Z:\\elsewhere",
+                                                     "12 Z:\\elsewhere", "13 Z:\\elsewhere"}));
+    EXPECT_EQ(platform.cwd, "/home/pilot");
 }
 
 // The screen a draw pass leaves is shown only when the pass cleared the
@@ -238,7 +267,7 @@ TEST_F(Simulator, AScreenIsShownOnlyAfterADrawThatClearedItsBit) {
     screen.header.image_flags = IMAGE_CREATE_DIBSECTION;
     static ELEMENT_HEADER* elements[] = {&screen.header, nullptr};
     static one_gauge_module module("Screen", elements, drawing_callback);
-    sim.attach(module.binding("screen"));
+    sim.attach(module.binding());
     auto grey_shown = [&] {
         const installed_image& image = *sim.require("Screen").images.at(0);
         return image.shown.empty() ? -1 : image.shown.rgb[0];
@@ -277,12 +306,8 @@ GAUGE_LINKAGE<2> linkage_610{
     GAUGE_MODULE_ID, nullptr, nullptr, 0, 0, 0, {&fixture610::header, nullptr}};
 
 module_binding binding_610() {
-    return {"g610",
-            "",
-            imports_610,
-            reinterpret_cast<LINKAGE_HEAD*>(&linkage_610),
-            reinterpret_cast<HMODULE>(0x2000),
-            nullptr};
+    return {imports_610, reinterpret_cast<LINKAGE_HEAD*>(&linkage_610),
+            reinterpret_cast<HMODULE>(0x2000), nullptr};
 }
 
 TEST_F(Simulator, Version610ServicesInstallUpdateAndKill) {

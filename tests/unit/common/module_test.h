@@ -3,8 +3,7 @@
 // Suites derive their own fixtures from these.
 #pragma once
 
-#include "frame/gauge_state.h"
-#include "frame/module_records.h"
+#include "state/module_state.h"
 #include "standin/control.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +17,7 @@ class ModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         standin::reset();
-        state = gauge_state{};
+        reset_module_state();
     }
 
     // The simulator root as the module keeps it: a Windows path.

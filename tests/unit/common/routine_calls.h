@@ -24,3 +24,16 @@ inline void expect_routine_calls(std::initializer_list<routine_calls> cases) {
         EXPECT_EQ(logging_services::lines(), c.calls);
     }
 }
+
+// Every routine of a version-610 header once, in the order a panel's life
+// calls them, through the header as the simulator does; query's answer.
+inline ELEMENT_HEADER* run_every_routine(const GAUGEHDR& header, HMODULE resources) {
+    ELEMENT_HEADER* queried = header.query_routine();
+    header.install_routine(resources);
+    header.initialize_routine();
+    header.update_routine();
+    header.generate_routine(1);
+    header.draw_routine();
+    header.kill_routine();
+    return queried;
+}

@@ -57,9 +57,9 @@ TEST_F(Allocations, LinesOfOtherAirportsCostNoAllocation) {
     const auto short_file = allocations_of([] { read_runway_data("KXYZ"); });
     write_runways(file_with(5000, runway_line, "ZZZZ " + runway_line) + "KXYZ " + runway_line +
                   "\n");
-    state.runway_count = 0;
+    state.runways.count = 0;
     EXPECT_EQ(allocations_of([] { read_runway_data("KXYZ"); }), short_file);
-    EXPECT_EQ(state.runway_count, 2);
+    EXPECT_EQ(state.runways.count, 2);
 
     write_navaids(
         file_with(10, "LONGLABEL_OF_ANOTHER VOR 113.10", "KXYZ NAVAID_WITH_A_LONG_LABEL NDB 320"));
@@ -67,7 +67,7 @@ TEST_F(Allocations, LinesOfOtherAirportsCostNoAllocation) {
     write_navaids(file_with(5000, "LONGLABEL_OF_ANOTHER VOR 113.10",
                             "KXYZ NAVAID_WITH_A_LONG_LABEL NDB 320"));
     EXPECT_EQ(allocations_of([] { read_navaid_data("KXYZ"); }), short_navaids);
-    EXPECT_EQ(state.navaid_count, 2);
+    EXPECT_EQ(state.navaids.count, 2);
 }
 
 } // namespace

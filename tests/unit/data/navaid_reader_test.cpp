@@ -27,8 +27,8 @@ using navaids = std::vector<navaid>;
 
 navaids loaded_navaids() {
     navaids out;
-    for (int i = 1; i <= state.navaid_count; ++i) {
-        const navaid_entry& e = state.navaid_table[i];
+    for (int i = 1; i <= state.navaids.count; ++i) {
+        const navaid_entry& e = state.navaids.table[i];
         out.push_back({e.airport, e.label, e.type, e.frequency});
     }
     return out;
@@ -40,11 +40,11 @@ TEST_F(NavaidReader, CollectsEveryLineOfTheAirportInFileOrder) {
     write_navaids("KXYZ AAA VOR 113.10\n"
                   "KABC ZZZ NDB 300\n"
                   "kxyz bbb ndb 320\n");
-    state.navaid_top = 5;
+    state.navaids.top = 5;
     read_navaid_data("KXYZ");
     EXPECT_EQ(loaded_navaids(),
               (navaids{{"KXYZ", "AAA", "VOR", "113.10"}, {"KXYZ", "BBB", "NDB", "320"}}));
-    EXPECT_EQ(state.navaid_top, 1);
+    EXPECT_EQ(state.navaids.top, 1);
 }
 
 TEST_F(NavaidReader, LinesWithoutIdentifierInheritItAndMissingTokensCarryOver) {
@@ -90,9 +90,9 @@ TEST_F(NavaidReader, StoresTheFirstTwentyAndReadsOn) {
         file += "KXYZ N" + std::to_string(i) + " VOR 1\n";
     write_navaids(file);
     read_navaid_data("KXYZ");
-    ASSERT_EQ(state.navaid_count, 20);
-    EXPECT_EQ(state.navaid_table[1].label, "N1");
-    EXPECT_EQ(state.navaid_table[20].label, "N20");
+    ASSERT_EQ(state.navaids.count, 20);
+    EXPECT_EQ(state.navaids.table[1].label, "N1");
+    EXPECT_EQ(state.navaids.table[20].label, "N20");
 }
 
 TEST_F(NavaidReader, LineLongerThan1498CharactersIsReadInPieces) {
@@ -112,26 +112,26 @@ TEST_F(NavaidReader, LineLongerThan1498CharactersIsReadInPieces) {
 TEST_F(NavaidReader, AirportNotInTheFileEmptiesTheListAndMissingFileKeepsIt) {
     write_navaids("KXYZ AAA VOR 113.10\nKXYZ BBB NDB 320\n");
     read_navaid_data("KXYZ");
-    state.navaid_top = 2;
+    state.navaids.top = 2;
 
     std::filesystem::rename(root / "vostrel" / "pnavdata.txt", root / "vostrel" / "elsewhere.txt");
     read_navaid_data("KABC");
-    EXPECT_EQ(state.navaid_count, 2);
-    EXPECT_EQ(state.navaid_top, 2);
-    EXPECT_EQ(state.navaid_table[2].label, "BBB");
+    EXPECT_EQ(state.navaids.count, 2);
+    EXPECT_EQ(state.navaids.top, 2);
+    EXPECT_EQ(state.navaids.table[2].label, "BBB");
 
     std::filesystem::rename(root / "vostrel" / "elsewhere.txt", root / "vostrel" / "pnavdata.txt");
     read_navaid_data("KABC");
-    EXPECT_EQ(state.navaid_count, 0);
-    EXPECT_EQ(state.navaid_top, 2);
-    EXPECT_EQ(state.navaid_table[2].label, "BBB");
+    EXPECT_EQ(state.navaids.count, 0);
+    EXPECT_EQ(state.navaids.top, 2);
+    EXPECT_EQ(state.navaids.table[2].label, "BBB");
 
     // A root too long for the path is a missing file.
     read_navaid_data("KXYZ");
     std::memset(state.sim_root_path, 'F', 239);
     state.sim_root_path[239] = '\0';
     read_navaid_data("KABC");
-    EXPECT_EQ(state.navaid_count, 2);
+    EXPECT_EQ(state.navaids.count, 2);
 }
 
 TEST_F(NavaidReader, ReadErrorKeepsTheEntriesStoredSoFar) {
@@ -145,11 +145,11 @@ TEST_F(NavaidReader, ReadErrorKeepsTheEntriesStoredSoFar) {
 TEST_F(NavaidReader, SameAirportManyTimesInARow) {
     write_navaids("KXYZ AAA VOR 113.10\nKABC ZZZ NDB 300\n BBB NDB 320\nKXYZ CCC NDB 330\n");
     for (int i = 0; i < 50; ++i) {
-        state.navaid_top = 3;
+        state.navaids.top = 3;
         read_navaid_data("KXYZ");
         ASSERT_EQ(loaded_navaids(),
                   (navaids{{"KXYZ", "AAA", "VOR", "113.10"}, {"KXYZ", "CCC", "NDB", "330"}}));
-        ASSERT_EQ(state.navaid_top, 1);
+        ASSERT_EQ(state.navaids.top, 1);
         ASSERT_EQ(standin::open_data_files(), 0);
     }
 }

@@ -23,8 +23,8 @@ struct runway {
 
 std::vector<runway> loaded_runways() {
     std::vector<runway> out;
-    for (int i = 1; i <= state.runway_count; ++i) {
-        const runway_entry& e = state.runway_table[i];
+    for (int i = 1; i <= state.runways.count; ++i) {
+        const runway_entry& e = state.runways.table[i];
         out.push_back({e.designator, e.label, e.heading, e.length, e.frequency, e.course});
     }
     return out;
@@ -45,13 +45,13 @@ protected:
     void load_previous_airport() {
         write_runways("KPRV 0 99 01_P1_010_1000_108.10_011 19\n");
         read_runway_data("KPRV");
-        ASSERT_EQ(state.runway_count, 2);
-        state.runway_top = 2;
+        ASSERT_EQ(state.runways.count, 2);
+        state.runways.top = 2;
     }
     void expect_previous_airport_kept() {
         EXPECT_EQ(state.loaded_ident, "KPRV");
         EXPECT_EQ(state.airport_elevation, "99");
-        EXPECT_EQ(state.runway_top, 2);
+        EXPECT_EQ(state.runways.top, 2);
         EXPECT_EQ(loaded_runways(), (std::vector<runway>{{"01", "P1", 10, 1000, "108.10", 11},
                                                          {"19", "", 10, 1000, "108.10", 10}}));
     }
@@ -60,11 +60,11 @@ protected:
 TEST_F(RunwayReader, ReadsHeaderAndRunwaysWithTheTakenOverSubFields) {
     write_runways("KAAA 0 5 09_A_090_100_109.90_090\n"
                   "kxyz 0 13 09_X1_094_7000_110.30_092 27\n");
-    state.runway_top = 3;
+    state.runways.top = 3;
     read_runway_data("KXYZ");
     EXPECT_EQ(state.loaded_ident, "KXYZ");
     EXPECT_EQ(state.airport_elevation, "13");
-    EXPECT_EQ(state.runway_top, 1);
+    EXPECT_EQ(state.runways.top, 1);
     EXPECT_EQ(loaded_runways(), (std::vector<runway>{{"09", "X1", 94, 7000, "110.30", 92},
                                                      {"27", "", 94, 7000, "110.30", 94}}));
 }
@@ -95,8 +95,8 @@ TEST_F(RunwayReader, CourseOfZeroOrNoNumberFallsBackToTheHeading) {
     for (const char* course : courses) {
         write_runways(std::string("KXYZ 0 13 09_X1_094_7000_110.30_") + course + "\n");
         read_runway_data("KXYZ");
-        ASSERT_EQ(state.runway_count, 1) << course;
-        EXPECT_EQ(state.runway_table[1].course, 94.0) << course;
+        ASSERT_EQ(state.runways.count, 1) << course;
+        EXPECT_EQ(state.runways.table[1].course, 94.0) << course;
     }
 }
 
@@ -106,13 +106,13 @@ TEST_F(RunwayReader, DegreesBeyondThirtyTwoBitsAreHeldAtTheBound) {
     write_runways(
         "KXYZ 0 13 01_A_1E10_1_1_-1E400 02_A_-3E9_1_1_0 03_A_1E400_99999999999_1_-2147483648.5\n");
     read_runway_data("KXYZ");
-    ASSERT_EQ(state.runway_count, 3);
-    EXPECT_EQ(state.runway_table[1].heading, high);
-    EXPECT_EQ(state.runway_table[1].course, low);
-    EXPECT_EQ(state.runway_table[2].course, low);
-    EXPECT_EQ(state.runway_table[3].heading, high);
-    EXPECT_EQ(state.runway_table[3].length, std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(state.runway_table[3].course, low);
+    ASSERT_EQ(state.runways.count, 3);
+    EXPECT_EQ(state.runways.table[1].heading, high);
+    EXPECT_EQ(state.runways.table[1].course, low);
+    EXPECT_EQ(state.runways.table[2].course, low);
+    EXPECT_EQ(state.runways.table[3].heading, high);
+    EXPECT_EQ(state.runways.table[3].length, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(state.runways.table[3].course, low);
 }
 
 TEST_F(RunwayReader, FieldsAreSeparatedByRunsOfBlanksOnly) {
@@ -146,24 +146,24 @@ TEST_F(RunwayReader, OnlyTheFirstLineWhoseIdentifierBeginsInTheFirstColumnMatche
                   "KXYZ 0 6 06\n");
     read_runway_data("KXYZ");
     EXPECT_EQ(state.airport_elevation, "5");
-    ASSERT_EQ(state.runway_count, 1);
-    EXPECT_EQ(state.runway_table[1].designator, "05");
+    ASSERT_EQ(state.runways.count, 1);
+    EXPECT_EQ(state.runways.table[1].designator, "05");
 }
 
 TEST_F(RunwayReader, IdentifierAloneNeedsItsLineBreak) {
     write_runways("KAAA\nKXYZ");
-    state.runway_count = 5;
-    state.runway_top = 4;
+    state.runways.count = 5;
+    state.runways.top = 4;
     read_runway_data("KXYZ");
     EXPECT_EQ(state.loaded_ident, "");
-    EXPECT_EQ(state.runway_count, 5);
-    EXPECT_EQ(state.runway_top, 4);
+    EXPECT_EQ(state.runways.count, 5);
+    EXPECT_EQ(state.runways.top, 4);
 
     read_runway_data("KAAA");
     EXPECT_EQ(state.loaded_ident, "KAAA");
     EXPECT_EQ(state.airport_elevation, "");
-    EXPECT_EQ(state.runway_count, 0);
-    EXPECT_EQ(state.runway_top, 1);
+    EXPECT_EQ(state.runways.count, 0);
+    EXPECT_EQ(state.runways.top, 1);
 }
 
 TEST_F(RunwayReader, TwentyRunwayFieldsALineAndSlotsAboveTheCountKeepTheirEntries) {
@@ -172,16 +172,16 @@ TEST_F(RunwayReader, TwentyRunwayFieldsALineAndSlotsAboveTheCountKeepTheirEntrie
         line += " R" + std::to_string(i) + "_L_" + std::to_string(i);
     write_runways(line + "\nKONE 0 1 X_Y_5\n");
     read_runway_data("KXYZ");
-    ASSERT_EQ(state.runway_count, 20);
-    EXPECT_EQ(state.runway_table[1].designator, "R1");
-    EXPECT_EQ(state.runway_table[20].designator, "R20");
-    EXPECT_EQ(state.runway_table[21].designator, "");
+    ASSERT_EQ(state.runways.count, 20);
+    EXPECT_EQ(state.runways.table[1].designator, "R1");
+    EXPECT_EQ(state.runways.table[20].designator, "R20");
+    EXPECT_EQ(state.runways.table[21].designator, "");
 
     read_runway_data("KONE");
-    EXPECT_EQ(state.runway_count, 1);
-    EXPECT_EQ(state.runway_table[1].designator, "X");
-    EXPECT_EQ(state.runway_table[2].designator, "R2");
-    EXPECT_EQ(state.runway_table[20].heading, 20.0);
+    EXPECT_EQ(state.runways.count, 1);
+    EXPECT_EQ(state.runways.table[1].designator, "X");
+    EXPECT_EQ(state.runways.table[2].designator, "R2");
+    EXPECT_EQ(state.runways.table[20].heading, 20.0);
 }
 
 TEST_F(RunwayReader, LineLongerThan1498CharactersIsReadInPieces) {
@@ -191,15 +191,15 @@ TEST_F(RunwayReader, LineLongerThan1498CharactersIsReadInPieces) {
     first += std::string(PIECE - first.size() - 3, 'A') + "_B_";
     write_runways(first + "KCUT 0 8 27\n");
     read_runway_data("KXYZ");
-    ASSERT_EQ(state.runway_count, 2);
-    EXPECT_EQ(state.runway_table[2].designator, std::string(PIECE - 23, 'A'));
-    EXPECT_EQ(state.runway_table[2].label, "B");
-    EXPECT_EQ(state.runway_table[2].heading, 0.0);
+    ASSERT_EQ(state.runways.count, 2);
+    EXPECT_EQ(state.runways.table[2].designator, std::string(PIECE - 23, 'A'));
+    EXPECT_EQ(state.runways.table[2].label, "B");
+    EXPECT_EQ(state.runways.table[2].heading, 0.0);
 
     read_runway_data("KCUT");
     EXPECT_EQ(state.airport_elevation, "8");
-    ASSERT_EQ(state.runway_count, 1);
-    EXPECT_EQ(state.runway_table[1].designator, "27");
+    ASSERT_EQ(state.runways.count, 1);
+    EXPECT_EQ(state.runways.table[1].designator, "27");
 }
 
 TEST_F(RunwayReader, CtrlZEndsTheFile) {
@@ -256,11 +256,11 @@ TEST_F(RunwayReader, PathIsTheRootFollowedByTheFileNameOrNothingWhenTooLong) {
 TEST_F(RunwayReader, SameAirportManyTimesInARow) {
     write_runways("KAAA 0 5 01\nKXYZ 0 13 09_X1_094_7000_110.30_092 27\n");
     for (int i = 0; i < 50; ++i) {
-        state.runway_top = 2;
+        state.runways.top = 2;
         read_runway_data("KXYZ");
-        ASSERT_EQ(state.runway_count, 2);
-        ASSERT_EQ(state.runway_top, 1);
-        ASSERT_EQ(state.runway_table[2].frequency, "110.30");
+        ASSERT_EQ(state.runways.count, 2);
+        ASSERT_EQ(state.runways.top, 1);
+        ASSERT_EQ(state.runways.table[2].frequency, "110.30");
         ASSERT_EQ(standin::open_data_files(), 0);
     }
 }

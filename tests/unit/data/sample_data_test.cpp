@@ -30,15 +30,15 @@ TEST_F(SampleData, EverySampleAirportHasRunwaysAndNavaids) {
         const std::string ident = line.substr(0, line.find(' '));
         read_runway_data(ident);
         EXPECT_EQ(state.loaded_ident, ident);
-        EXPECT_GE(state.runway_count, 2) << ident;
-        for (int i = 1; i <= state.runway_count; ++i) {
-            const runway_entry& e = state.runway_table[i];
+        EXPECT_GE(state.runways.count, 2) << ident;
+        for (int i = 1; i <= state.runways.count; ++i) {
+            const runway_entry& e = state.runways.table[i];
             EXPECT_GT(e.course, 0.0) << ident << " " << e.designator;
             EXPECT_LE(e.course, 360.0) << ident << " " << e.designator;
             EXPECT_GT(e.length, 0) << ident << " " << e.designator;
         }
         read_navaid_data(ident);
-        EXPECT_GE(state.navaid_count, 2) << ident;
+        EXPECT_GE(state.navaids.count, 2) << ident;
     }
     EXPECT_EQ(airports, 5);
 }
@@ -46,16 +46,16 @@ TEST_F(SampleData, EverySampleAirportHasRunwaysAndNavaids) {
 TEST_F(SampleData, LoadsTheDocumentedExample) {
     read_runway_data("KXYZ");
     EXPECT_EQ(state.airport_elevation, "13");
-    ASSERT_EQ(state.runway_count, 4);
-    EXPECT_EQ(state.runway_table[1].frequency, "110.30");
-    EXPECT_EQ(state.runway_table[1].course, 92.0);
-    EXPECT_EQ(state.runway_table[3].frequency, "");
-    EXPECT_EQ(state.runway_table[3].course, 184.0);
+    ASSERT_EQ(state.runways.count, 4);
+    EXPECT_EQ(state.runways.table[1].frequency, "110.30");
+    EXPECT_EQ(state.runways.table[1].course, 92.0);
+    EXPECT_EQ(state.runways.table[3].frequency, "");
+    EXPECT_EQ(state.runways.table[3].course, 184.0);
 
     read_navaid_data("KSMP");
-    ASSERT_EQ(state.navaid_count, 3);
-    EXPECT_EQ(state.navaid_table[3].label, "SMA");
-    EXPECT_EQ(state.navaid_table[3].frequency, "112.40");
+    ASSERT_EQ(state.navaids.count, 3);
+    EXPECT_EQ(state.navaids.table[3].label, "SMA");
+    EXPECT_EQ(state.navaids.table[3].frequency, "112.40");
 }
 
 } // namespace

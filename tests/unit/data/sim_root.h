@@ -2,7 +2,7 @@
 // module's data folder below it, named in sim_root_path as Wine names it.
 #pragma once
 
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 #include "module_test.h"
 #include "standin/control.h"
 

@@ -1,6 +1,7 @@
 // Data files as the module reads them: the path below the simulator root, the
 // C runtime's text mode, and the line pieces of at most 1498 characters.
 #include "data/data_file.h"
+#include "data/line_reader.h"
 #include "data/data_line.h"
 #include "every_line_length.h"
 #include "search_samples.h"

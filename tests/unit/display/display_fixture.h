@@ -3,8 +3,9 @@
 #pragma once
 
 #include "display/display_painter.h"
-#include "display/palette.h"
-#include "frame/gauge_state.h"
+#include "display/display_grid.h"
+#include "display/drawing_style.h"
+#include "state/gauge_state.h"
 #include "module_test.h"
 #include "standin/control.h"
 
@@ -22,13 +23,12 @@ class Display : public vostrel::testing::ModuleTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        painter = display_painter{};
         // The data files are not there: a load request finds nothing.
         set_sim_root("Z:\\nonexistent-sim-root");
         device_context = standin::create_device_context();
     }
 
-    void pass() { painter.draw_display(device_context, &size); }
+    void pass() { draw_display(device_context, &size); }
 
     // The calls of the passes since `first`, with the addresses of buffers
     // and handles that change from run to run left out.
@@ -66,19 +66,19 @@ protected:
 
     static void fill_runways(int count) {
         for (int n = 1; n <= count; ++n)
-            state.runway_table[n] = {
+            state.runways.table[n] = {
                 "R" + std::to_string(n), 1000 * n, "L", "110.30", 10.0 * n, 10.0 * n};
-        state.runway_count = count;
-        state.runway_top = 1;
+        state.runways.count = count;
+        state.runways.top = 1;
         state.loaded_ident = "KXYZ";
         state.airport_elevation = "13";
     }
 
     static void fill_navaids(int count, const char* type = "VOR") {
         for (int n = 1; n <= count; ++n)
-            state.navaid_table[n] = {"KXYZ", "N" + std::to_string(n), "113.70", type};
-        state.navaid_count = count;
-        state.navaid_top = 1;
+            state.navaids.table[n] = {"KXYZ", "N" + std::to_string(n), "113.70", type};
+        state.navaids.count = count;
+        state.navaids.top = 1;
     }
 
     HDC device_context = nullptr;

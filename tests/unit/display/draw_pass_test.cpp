@@ -7,10 +7,10 @@ namespace {
 
 // The worked example: airport KXYZ, elevation 13, two runways.
 void load_kxyz() {
-    state.runway_table[1] = {"09", 7000, "X1", "110.30", 94.0, 92.0};
-    state.runway_table[2] = {"27", 7000, "", "110.30", 94.0, 94.0};
-    state.runway_count = 2;
-    state.runway_top = 1;
+    state.runways.table[1] = {"09", 7000, "X1", "110.30", 94.0, 92.0};
+    state.runways.table[2] = {"27", 7000, "", "110.30", 94.0, 94.0};
+    state.runways.count = 2;
+    state.runways.top = 1;
     state.loaded_ident = "KXYZ";
     state.airport_elevation = "13";
 }
@@ -133,16 +133,16 @@ TEST_F(Display, WithoutADeviceContextTheRequestsWaitForAPassThatDraws) {
     fill_runways(6);
     state.down_request = 1;
     state.enter_request = 1;
-    painter.draw_display(nullptr, &size);
-    painter.draw_display(device_context, nullptr);
+    draw_display(nullptr, &size);
+    draw_display(device_context, nullptr);
     EXPECT_TRUE(standin::calls().empty());
     EXPECT_EQ(state.down_request, 1);
     EXPECT_EQ(state.enter_request, 1);
     EXPECT_EQ(painter.surface_width, 0);
 
     pass();
-    EXPECT_EQ(state.runway_cursor_line, 2);
-    EXPECT_EQ(state.runway_tuned_line, 2);
+    EXPECT_EQ(state.runways.cursor_line, 2);
+    EXPECT_EQ(state.runways.tuned_line, 2);
     EXPECT_EQ(state.tuning_request, TUNE_RUNWAY_ILS);
     EXPECT_EQ(state.down_request, 0);
 }
@@ -167,7 +167,7 @@ TEST_F(Display, AGraphicsThatCannotBeMadeDrawsNothingAndKeepsTheRequests) {
         EXPECT_EQ(standin::call_names(), f.calls);
         EXPECT_EQ(state.up_request, 1);
         EXPECT_EQ(state.down_request, 1);
-        EXPECT_EQ(state.runway_cursor_line, 1);
+        EXPECT_EQ(state.runways.cursor_line, 1);
         EXPECT_EQ(standin::live_gdiplus_allocations(), 0);
         EXPECT_EQ(standin::live_gdiplus_objects(), 0);
     }
@@ -233,8 +233,8 @@ TEST_F(Display, AnyObjectThatFailsLeavesOnlyItsOwnPartMissing) {
                                 name == "GdipDeleteBrush")
                         << name;
                 // The list rules do not depend on the drawing objects.
-                EXPECT_EQ(page == PAGE_NAVAID ? state.navaid_cursor_line : state.runway_cursor_line,
-                          2);
+                EXPECT_EQ(
+                    page == PAGE_NAVAID ? state.navaids.cursor_line : state.runways.cursor_line, 2);
             }
 }
 
@@ -252,7 +252,7 @@ TEST_F(Display, StatusesOfDrawingCallsChangeNothing) {
                   "GdipResetWorldTransform"})
                 standin::script_result(call, Gdiplus::GenericError, 100);
         pass();
-        return std::make_pair(standin::call_names(), state.runway_cursor_line);
+        return std::make_pair(standin::call_names(), state.runways.cursor_line);
     };
     const auto failing = run(true);
     EXPECT_EQ(failing, run(false));
@@ -262,17 +262,17 @@ TEST_F(Display, StatusesOfDrawingCallsChangeNothing) {
 TEST_F(Display, ARequestActsOnThePageShownInThePassThatDraws) {
     fill_runways(6);
     fill_navaids(6);
-    state.runway_cursor_line = 3;
-    state.navaid_cursor_line = 3;
-    state.up_request = 1;                 // PREV on the airport page ...
-    state.current_page = PAGE_NAVAID;     // ... then NAV before the next pass
-    painter.draw_display(nullptr, &size); // a pass that does not draw changes nothing
+    state.runways.cursor_line = 3;
+    state.navaids.cursor_line = 3;
+    state.up_request = 1;             // PREV on the airport page ...
+    state.current_page = PAGE_NAVAID; // ... then NAV before the next pass
+    draw_display(nullptr, &size);     // a pass that does not draw changes nothing
     pass();
-    EXPECT_EQ(state.navaid_cursor_line, 2);
-    EXPECT_EQ(state.runway_cursor_line, 3);
+    EXPECT_EQ(state.navaids.cursor_line, 2);
+    EXPECT_EQ(state.runways.cursor_line, 3);
     state.current_page = PAGE_AIRPORT;
     pass();
-    EXPECT_EQ(state.runway_cursor_line, 3);
+    EXPECT_EQ(state.runways.cursor_line, 3);
 }
 
 } // namespace

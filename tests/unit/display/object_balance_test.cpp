@@ -30,7 +30,7 @@ TEST_F(Display, EveryObjectOfEveryPassIsDeletedInThatPass) {
         if (chance(2)) {
             fill_runways(between(0, MAX_RUNWAYS));
             fill_navaids(between(0, MAX_NAVAIDS), chance(50) ? "VOR" : "NDB");
-            state.runway_cursor_line = state.navaid_cursor_line = 1;
+            state.runways.cursor_line = state.navaids.cursor_line = 1;
         }
         if (chance(10))
             state.current_page = chance(90) ? (chance(50) ? PAGE_AIRPORT : PAGE_NAVAID) : 7;
@@ -49,15 +49,15 @@ TEST_F(Display, EveryObjectOfEveryPassIsDeletedInThatPass) {
         state.tuning_request = 0;
 
         const bool draws = !chance(2);
-        painter.draw_display(draws ? device_context : nullptr, &size);
+        draw_display(draws ? device_context : nullptr, &size);
         drawn_passes += draws;
 
         ASSERT_EQ(standin::live_gdiplus_objects(), 0) << "pass " << pass_number;
         ASSERT_EQ(standin::live_gdiplus_allocations(), 0) << "pass " << pass_number;
         const struct {
             std::int32_t cursor, top, count;
-        } windows[] = {{state.runway_cursor_line, state.runway_top, state.runway_count},
-                       {state.navaid_cursor_line, state.navaid_top, state.navaid_count}};
+        } windows[] = {{state.runways.cursor_line, state.runways.top, state.runways.count},
+                       {state.navaids.cursor_line, state.navaids.top, state.navaids.count}};
         for (const auto& w : windows) {
             ASSERT_GE(w.cursor, 1);
             ASSERT_LE(w.cursor, 4);

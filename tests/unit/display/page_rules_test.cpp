@@ -13,18 +13,15 @@ namespace {
 struct page_values {
     const char* name;
     std::int32_t page;
-    std::int32_t gauge_state::*cursor;
-    std::int32_t gauge_state::*top;
-    std::int32_t gauge_state::*tuned;
-    std::int32_t gauge_state::*count;
+    list_window& (*list)(gauge_state& s);
     std::int32_t tuning; // what marking an entry of the filled list asks for
 };
 
 const page_values pages[] = {
-    {"airport", PAGE_AIRPORT, &gauge_state::runway_cursor_line, &gauge_state::runway_top,
-     &gauge_state::runway_tuned_line, &gauge_state::runway_count, TUNE_RUNWAY_ILS},
-    {"navaid", PAGE_NAVAID, &gauge_state::navaid_cursor_line, &gauge_state::navaid_top,
-     &gauge_state::navaid_tuned_line, &gauge_state::navaid_count, TUNE_NAVAID_VOR},
+    {"airport", PAGE_AIRPORT, [](gauge_state& s) -> list_window& { return s.runways; },
+     TUNE_RUNWAY_ILS},
+    {"navaid", PAGE_NAVAID, [](gauge_state& s) -> list_window& { return s.navaids; },
+     TUNE_NAVAID_VOR},
 };
 
 constexpr std::int32_t NO = NO_LINE;
@@ -74,9 +71,9 @@ TEST_F(Display, ListRulesOfBothPages) {
             fill_runways(c.count);
             fill_navaids(c.count);
             state.current_page = page.page;
-            state.*page.top = c.top;
-            state.*page.cursor = c.cursor;
-            state.*page.tuned = c.tuned;
+            page.list(state).top = c.top;
+            page.list(state).cursor_line = c.cursor;
+            page.list(state).tuned_line = c.tuned;
             state.up_request = c.up;
             state.down_request = c.down;
             state.enter_request = c.enter;
@@ -84,9 +81,9 @@ TEST_F(Display, ListRulesOfBothPages) {
 
             pass();
 
-            EXPECT_EQ(state.*page.top, c.top_after);
-            EXPECT_EQ(state.*page.cursor, c.cursor_after);
-            EXPECT_EQ(state.*page.tuned, c.tuned_after);
+            EXPECT_EQ(page.list(state).top, c.top_after);
+            EXPECT_EQ(page.list(state).cursor_line, c.cursor_after);
+            EXPECT_EQ(page.list(state).tuned_line, c.tuned_after);
             EXPECT_EQ(state.tuning_request, c.requested ? page.tuning : 0);
             EXPECT_EQ(highlighted_line(), c.highlighted);
             EXPECT_EQ(state.typed_ident, empty_text);
@@ -116,7 +113,7 @@ TEST_F(Display, ListRulesOfBothPages) {
 
 TEST_F(Display, TheMarkFollowsItsEntryOutOfViewAndBack) {
     fill_runways(8);
-    state.runway_cursor_line = 2;
+    state.runways.cursor_line = 2;
     state.enter_request = 1;
     pass(); // marks line 2: entry 2
     EXPECT_EQ(highlighted_line(), 2);
@@ -134,7 +131,7 @@ TEST_F(Display, TheMarkFollowsItsEntryOutOfViewAndBack) {
         pass();
         EXPECT_EQ(highlighted_line(), step.highlighted);
     }
-    EXPECT_EQ(state.runway_top + state.runway_tuned_line - 1, 2);
+    EXPECT_EQ(state.runways.top + state.runways.tuned_line - 1, 2);
     EXPECT_EQ(state.tuning_request, 0);
 }
 
@@ -157,14 +154,14 @@ TEST_F(Display, TheNavaidPageTunesByTheWholeTypeOfTheEntryOnTheCursorLine) {
         state.current_page = PAGE_NAVAID;
         fill_navaids(6);
         // The list scrolled to entry 3; line 2 shows entry 4, the one tuning uses.
-        state.navaid_top = 3;
-        state.navaid_cursor_line = 2;
-        state.navaid_table[4].type = t.type;
-        state.navaid_table[4].label = "FOURTH";
+        state.navaids.top = 3;
+        state.navaids.cursor_line = 2;
+        state.navaids.table[4].type = t.type;
+        state.navaids.table[4].label = "FOURTH";
         state.enter_request = 1;
         pass();
         EXPECT_EQ(state.tuning_request, t.request);
-        EXPECT_EQ(state.navaid_tuned_line, 2); // marked even when it cannot be tuned
+        EXPECT_EQ(state.navaids.tuned_line, 2); // marked even when it cannot be tuned
         EXPECT_EQ(highlighted_line(), 2);
         EXPECT_EQ(list_lines()[1]->text.rfind("KXY FOURTH     ", 0), 0u);
     }
@@ -173,18 +170,18 @@ TEST_F(Display, TheNavaidPageTunesByTheWholeTypeOfTheEntryOnTheCursorLine) {
 TEST_F(Display, EachPageKeepsItsOwnWindowAndSharesTheTypedIdentifier) {
     fill_runways(6);
     fill_navaids(6);
-    state.runway_cursor_line = 3;
-    state.runway_tuned_line = 2;
-    state.runway_top = 2;
+    state.runways.cursor_line = 3;
+    state.runways.tuned_line = 2;
+    state.runways.top = 2;
     state.current_page = PAGE_NAVAID;
     state.typed_ident = "KABC";
     state.enter_request = 1;
     pass();
     EXPECT_EQ(state.typed_ident, empty_text);
-    EXPECT_EQ(state.navaid_tuned_line, NO_LINE);
-    EXPECT_EQ(state.runway_cursor_line, 3);
-    EXPECT_EQ(state.runway_tuned_line, 2);
-    EXPECT_EQ(state.runway_top, 2);
+    EXPECT_EQ(state.navaids.tuned_line, NO_LINE);
+    EXPECT_EQ(state.runways.cursor_line, 3);
+    EXPECT_EQ(state.runways.tuned_line, 2);
+    EXPECT_EQ(state.runways.top, 2);
 
     state.current_page = PAGE_AIRPORT;
     standin::reset();
@@ -223,7 +220,7 @@ protected:
 
 TEST_F(DisplayWithData, ALoadDrawsTheNewListInThePassThatConfirmsIt) {
     confirm("KABC");
-    EXPECT_EQ(state.runway_count, 6);
+    EXPECT_EQ(state.runways.count, 6);
     EXPECT_EQ(texts()[0], "APT: KABC - Elev:250");
     EXPECT_EQ(list_lines()[0]->text, "01    L 108.10 010   3000");
 
@@ -237,7 +234,7 @@ TEST_F(DisplayWithData, ALoadDrawsTheNewListInThePassThatConfirmsIt) {
     confirm("KXYZ");
     EXPECT_EQ(texts(), (std::vector<std::string>{"APT: KXYZ - Elev:13", "09   X1 110.30 092   7000",
                                                  "27      110.30 094   7000", "", "", "> "}));
-    EXPECT_EQ(state.runway_cursor_line, 1);
+    EXPECT_EQ(state.runways.cursor_line, 1);
     EXPECT_EQ(highlighted_line(), 0);
     EXPECT_EQ(state.tuning_request, TUNE_RUNWAY_ILS); // from the mark before, not from the load
 }
@@ -246,20 +243,20 @@ TEST_F(DisplayWithData, AnAirportNotInTheFilesKeepsTheRunwaysAndEmptiesTheNavaid
     confirm("KXYZ");
     state.current_page = PAGE_NAVAID;
     confirm("KXYZ");
-    EXPECT_EQ(state.navaid_count, 2);
+    EXPECT_EQ(state.navaids.count, 2);
     EXPECT_EQ(list_lines()[1]->text, "KXY BBB        NDB 320 ");
 
     confirm("KNONE");
-    EXPECT_EQ(state.navaid_count, 0);
+    EXPECT_EQ(state.navaids.count, 0);
     EXPECT_EQ(texts(), (std::vector<std::string>{"NAV:", "> "}));
 
     state.current_page = PAGE_AIRPORT;
-    state.runway_cursor_line = 2;
-    state.runway_tuned_line = 2;
+    state.runways.cursor_line = 2;
+    state.runways.tuned_line = 2;
     confirm("KNONE");
     EXPECT_EQ(texts()[0], "APT: KXYZ - Elev:13");
     EXPECT_EQ(list_lines()[1]->text, "27      110.30 094   7000");
-    EXPECT_EQ(state.runway_cursor_line, 1);
+    EXPECT_EQ(state.runways.cursor_line, 1);
     EXPECT_EQ(highlighted_line(), 0);
 }
 

@@ -63,9 +63,9 @@ TEST(RowTexts, NavaidRowsHeadersAndInputLine) {
 }
 
 TEST_F(Display, TextsAreCutToWhatTheirConversionCanShow) {
-    state.runway_table[1] = {
+    state.runways.table[1] = {
         "09", std::numeric_limits<std::int32_t>::min(), "X1", "110.30", 0, -2147483648.0};
-    state.runway_count = 1;
+    state.runways.count = 1;
     state.loaded_ident = "ABCDEFGH";
     state.airport_elevation = "1234567";
     state.typed_ident = std::string(40, 'K');

@@ -4,6 +4,8 @@
 #include "flap_routines.h"
 #include "flap_state.h"
 #include "logging_services.h"
+#include "throwing_services.h"
+#include "unmasked_fp_exceptions.h"
 #include "routine_calls.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +205,9 @@ TEST_F(Flaps, HandleValuesOutsideTheIntegersAreSafe) {
         {-std::numeric_limits<FLOAT64>::infinity(), lowest},
         {std::numeric_limits<FLOAT64>::quiet_NaN(), lowest},
     };
+    // With invalid operation and zero divide unmasked, as some add-ons leave
+    // the FPU, none of these raises.
+    unmasked_fp_exceptions unmasked;
     for (const auto& c : cases)
         EXPECT_EQ(handle_position(c.value), c.position) << c.value;
 
@@ -270,6 +275,15 @@ TEST_F(Flaps, WithoutPanelServicesNothingIsCalled) {
     EXPECT_TRUE(service_log.empty());
     EXPECT_EQ(flap_knob_pos, 5u);
     EXPECT_EQ(flap_target, 48u);
+}
+
+// A service that throws ends the routine or click that called it, inside
+// the module.
+TEST_F(Flaps, AServiceThatThrowsEndsTheCallInsideTheModule) {
+    services = throwing_services::table();
+    EXPECT_EQ(run_every_routine(flaps_header, MODULE), nullptr);
+    EXPECT_FALSE(mouse_flaps_3(nullptr, MOUSE_LEFTSINGLE));
+    EXPECT_EQ(flap_target, KNOB_SETTING_3) << "set before the key event failed";
 }
 
 } // namespace

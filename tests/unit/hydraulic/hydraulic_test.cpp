@@ -4,9 +4,12 @@
 #include "hydraulic_routines.h"
 #include "logging_services.h"
 #include "routine_calls.h"
+#include "throwing_services.h"
+#include "unmasked_fp_exceptions.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -47,6 +50,23 @@ TEST(HydraulicNeedle, ValuesAreLimitedToTheDialAndWrittenBack) {
         EXPECT_FALSE(std::signbit(var.value));
         EXPECT_EQ(var.previous, 17.0);
         EXPECT_EQ(var.id, HYDRAULIC_PRESSURE_VAR_ID);
+    }
+}
+
+// With invalid operation and zero divide unmasked, a value that is not a
+// number or is infinite is limited as always and raises nothing.
+TEST(HydraulicNeedle, ValuesThatAreNotNumbersRaiseNothingWithExceptionsUnmasked) {
+    constexpr FLOAT64 inf = std::numeric_limits<FLOAT64>::infinity();
+    constexpr FLOAT64 nan = std::numeric_limits<FLOAT64>::quiet_NaN();
+    const struct {
+        FLOAT64 value;
+        FLOAT64 shown;
+    } cases[] = {{nan, 0.0}, {-nan, 0.0}, {inf, PRESSURE_MAX}, {-inf, 0.0}, {100.0, 100.0}};
+    unmasked_fp_exceptions unmasked;
+    for (const auto& c : cases) {
+        MODULE_VAR var{HYDRAULIC_PRESSURE_VAR_ID, nullptr, TYPE_FLOAT64, c.value, 0.0};
+        const FLOAT64 shown = hydraulic_needle_cb(&var);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(shown), std::bit_cast<std::uint64_t>(c.shown));
     }
 }
 
@@ -103,6 +123,13 @@ TEST_F(HydraulicRoutines, WithoutPanelServicesNothingIsCalled) {
     hydraulic_update();
     hydraulic_kill();
     EXPECT_EQ(hydraulic_query(), nullptr);
+    EXPECT_TRUE(service_log.empty());
+}
+
+// A service that throws ends the routine that called it, inside the module.
+TEST_F(HydraulicRoutines, AServiceThatThrowsEndsTheCallInsideTheModule) {
+    services = throwing_services::table();
+    EXPECT_EQ(run_every_routine(hydraulic_header, MODULE), nullptr);
     EXPECT_TRUE(service_log.empty());
 }
 

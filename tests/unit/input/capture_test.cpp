@@ -1,7 +1,7 @@
 // Start and stop sequences, the device open with its failures, and the
 // module path they look the module up by.
-#include "frame/callbacks.h"
-#include "frame/module_records.h"
+#include "linkage/callbacks.h"
+#include "linkage/module_records.h"
 #include "input/keyboard_device.h"
 #include "input/keyboard_hook.h"
 #include "keyboard_fixture.h"
@@ -19,8 +19,8 @@ namespace {
 class Capture : public KeyboardTest {
 protected:
     std::vector<std::string> lookups() const {
-        return {"FindWindowA(\"FS98MAIN\", null)",
-                "GetModuleHandleA(\"" + std::string(MODULE_PATH) + "\")"};
+        return {"FindWindowA(\"FS98MAIN\", null)", "GetModuleHandleExW(6, " + ptr(&keyboard) +
+                                                       ", " + ptr(&keyboard.module_handle) + ")"};
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(Capture, TheHookIsInstalledOnceAndHandlesAreRefreshedOnEveryCall) {
     names = standin::call_names();
     EXPECT_EQ(std::count(names.begin(), names.end(), "UnhookWindowsHookEx"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "FindWindowA"), 4);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "GetModuleHandleA"), 4);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "GetModuleHandleExW"), 4);
 }
 
 TEST_F(Capture, AFailedHookInstallLeavesItOffAndTheDeviceOpensAllTheSame) {
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Capture, ANullModuleHandleIsPassedOnAsIs) {
-    standin::unregister_module(module);
+    standin::set_program_module(nullptr);
     capture_start_sequence();
     EXPECT_EQ(keyboard.module_handle, nullptr);
     auto texts = standin::call_texts();
@@ -193,25 +193,31 @@ TEST_F(Capture, ANullModuleHandleIsPassedOnAsIs) {
     EXPECT_EQ(standin::live_keyboard_devices(), 1);
 }
 
-// The path has 260 bytes: the root may have 240 characters beside
-// "\GAUGES\vostrel.gau" (19) and the terminator.
-TEST_F(Capture, ARootTooLongForTheModulePathFindsNoModuleAndWritesNothingPastTheBuffer) {
-    for (std::size_t root_length : {240u, 241u, 259u}) {
+// The module's own handle, whatever its file is called, wherever it was
+// loaded from and whatever the root: an aircraft's panel folder holds its
+// gauges under names of its own.
+TEST_F(Capture, TheModuleUsesItsOwnHandleWhereverItsFileIs) {
+    const HMODULE own = reinterpret_cast<HMODULE>(std::uintptr_t{0x6B000000});
+    standin::set_program_module(own); // ROOT\GAUGES\vostrel.gau is another one
+    for (const std::string& root :
+         {std::string(SIM_ROOT), std::string(), "C:\\" + std::string(256, 'r')}) {
+        SCOPED_TRACE(root.size());
         standin::clear_calls();
-        std::string root = "C:\\" + std::string(root_length - 3, 'r');
         set_sim_root(root);
-        standin::register_module(root + "\\GAUGES\\vostrel.gau", module);
-
-        set_keyboard_hook(0);
-
-        auto texts = standin::call_texts();
-        if (root_length == 240) {
-            EXPECT_EQ(texts.at(1), "GetModuleHandleA(\"" + root + "\\GAUGES\\vostrel.gau\")");
-            EXPECT_EQ(keyboard.module_handle, module);
-        } else {
-            EXPECT_EQ(texts.size(), 1u) << root_length << ": the lookup is not made";
-            EXPECT_EQ(keyboard.module_handle, nullptr) << root_length;
-        }
+        capture_start_sequence();
+        EXPECT_EQ(keyboard.module_handle, own);
+        const auto texts = standin::call_texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(),
+                            "SetWindowsHookExA(2, " +
+                                ptr(reinterpret_cast<const void*>(&keyboard_hook_proc)) + ", " +
+                                ptr(own) + ", 1)"),
+                  texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(),
+                            "DirectInput8Create(" + ptr(own) + ", 0x800, IID_IDirectInput8A, " +
+                                ptr(&keyboard.direct_input) + ", null)"),
+                  texts.end());
+        EXPECT_EQ(standin::live_keyboard_devices(), 1);
+        capture_stop_sequence();
     }
 }
 

@@ -1,10 +1,10 @@
 // A simulator as the keyboard part finds it: its root, its main window, this
-// module loaded below GAUGES, and every module-wide value as at load.
+// module loaded as ROOT\GAUGES\vostrel.gau, and every module-wide value as at load.
 #pragma once
 
-#include "frame/gauge_state.h"
+#include "state/gauge_state.h"
 #include "input/capture.h"
-#include "input/keyboard_values.h"
+#include "state/keyboard_values.h"
 #include "module_test.h"
 #include "standin/control.h"
 
@@ -32,11 +32,11 @@ class KeyboardTest : public ModuleTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        keyboard = keyboard_values{};
         set_sim_root(SIM_ROOT);
         window = standin::create_window("FS98MAIN");
         module = reinterpret_cast<HMODULE>(std::uintptr_t{0x6A000000});
         standin::register_module(MODULE_PATH, module);
+        standin::set_program_module(module);
     }
     // Whatever a test left on is ended, so no stand-in object outlives it.
     void TearDown() override { capture_stop_sequence(); }

@@ -1,6 +1,7 @@
 // Drawing element trees: positions, transparency, children over parents, the
 // DIB surface, needles turned about their pivot and moving images displaced.
 #include "gauge_renderer.h"
+#include "record_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +223,7 @@ TEST(GaugeRenderer, LoopingElementListsEnd) {
     fixture f;
     f.bitmaps[1] = rgb_image(3, 3, RED);
     ELEMENT_STATIC_IMAGE loop{};
-    std::vector<ELEMENT_HEADER*> self(MAX_ELEMENT_LIST + 8, &loop.header);
+    std::vector<ELEMENT_HEADER*> self(records::CHILD_LIMIT + 8, &loop.header);
     loop.header = header(ELEMENT_TYPE_STATIC_IMAGE, 1, {0, 0}, 0, self.data());
     ELEMENT_HEADER* list[] = {&loop.header, nullptr};
     EXPECT_EQ(render_gauge(list, f.sources()).at(2, 2), RED);

@@ -1,6 +1,7 @@
 // Mouse list boxes in gauge pixels: nesting, zero parents, children taller
 // than their parent, stray end entries and lists that never end.
 #include "mouse_areas.h"
+#include "record_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,10 @@ TEST(MouseAreas, BoxesNestInTheirParents) {
 }
 
 TEST(MouseAreas, ListWithoutEndIsReadUpToTheLimit) {
-    std::vector<MOUSERECT> list(MOUSE_AREA_LIMIT,
+    std::vector<MOUSERECT> list(records::MOUSE_LIST_LIMIT,
                                 entry(MOUSE_RECT_PARENT, {1 << 30, 1 << 30, 5, 5}));
     const std::vector<mouse_area> areas = mouse_area_boxes(list.data(), {10, 10});
-    EXPECT_EQ(areas.size(), MOUSE_AREA_LIMIT);
+    EXPECT_EQ(areas.size(), records::MOUSE_LIST_LIMIT);
     EXPECT_GT(areas.back().box.x, 0); // offsets that would overflow stay bounded
     EXPECT_TRUE(mouse_area_boxes(nullptr, {10, 10}).empty());
 }

@@ -2,9 +2,9 @@
 // request is consumed at the start of the next draw pass.
 #include "tuning/tuning.h"
 
-#include "frame/callbacks.h"
-#include "frame/gauge_state.h"
-#include "frame/module_records.h"
+#include "linkage/callbacks.h"
+#include "state/gauge_state.h"
+#include "linkage/module_records.h"
 #include "input/capture.h"
 #include "logging_services.h"
 #include "module_test.h"
@@ -74,14 +74,14 @@ class TuneEntry : public Tuning, public ::testing::WithParamInterface<tuning_cas
 TEST_P(TuneEntry, SendsItsEventsInOrderAndClearsTheRequest) {
     const tuning_case& c = GetParam();
     for (int n : {3, 5}) {
-        state.runway_table[n] = {"09", 7000, "X1", "111.11", 90.0, 91.0};
-        state.navaid_table[n] = {"KXYZ", "AAA", "111.11", "VOR"};
+        state.runways.table[n] = {"09", 7000, "X1", "111.11", 90.0, 91.0};
+        state.navaids.table[n] = {"KXYZ", "AAA", "111.11", "VOR"};
     }
-    state.runway_top = state.navaid_top = 3;
-    state.runway_tuned_line = state.navaid_tuned_line = 2;
-    state.runway_table[4].frequency = c.frequency;
-    state.runway_table[4].course = c.course;
-    state.navaid_table[4].frequency = c.frequency;
+    state.runways.top = state.navaids.top = 3;
+    state.runways.tuned_line = state.navaids.tuned_line = 2;
+    state.runways.table[4].frequency = c.frequency;
+    state.runways.table[4].course = c.course;
+    state.navaids.table[4].frequency = c.frequency;
     state.tuning_request = c.request;
 
     check_tuning_request();
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Tuning, NoRequestOrANegativeOneIsLeftAlone) {
     for (std::int32_t request : {0, -1, -999}) {
         state.tuning_request = request;
-        state.runway_table[1] = {"09", 0, "", "110.30", 0.0, 243.0};
+        state.runways.table[1] = {"09", 0, "", "110.30", 0.0, 243.0};
         check_tuning_request();
         EXPECT_TRUE(events().empty());
         EXPECT_EQ(state.tuning_request, request);
@@ -145,23 +145,23 @@ TEST_F(Tuning, AnIndexOutsideTheTableSendsNothingAndClearsTheRequest) {
                    {TUNE_NAVAID_VOR, 1, NO_LINE},
                    {TUNE_NAVAID_NDB, 18, 4},
                    {TUNE_RUNWAY_ILS, 0x7FFFFFFF, 2}};
-    for (auto& e : state.runway_table)
+    for (auto& e : state.runways.table)
         e = {"09", 0, "", "110.30", 0.0, 243.0};
-    for (auto& e : state.navaid_table)
+    for (auto& e : state.navaids.table)
         e = {"KXYZ", "AAA", "352", "NDB"};
     for (auto [request, top, line] : outside) {
-        state.runway_top = state.navaid_top = top;
-        state.runway_tuned_line = state.navaid_tuned_line = line;
+        state.runways.top = state.navaids.top = top;
+        state.runways.tuned_line = state.navaids.tuned_line = line;
         tune_radio(request);
         EXPECT_TRUE(events().empty()) << top << " + " << line;
         EXPECT_EQ(state.tuning_request, 0);
     }
     // The last slots themselves are tuned.
-    state.runway_top = 22;
-    state.runway_tuned_line = 1;
+    state.runways.top = 22;
+    state.runways.tuned_line = 1;
     tune_radio(TUNE_RUNWAY_ILS);
-    state.navaid_top = 20;
-    state.navaid_tuned_line = 1;
+    state.navaids.top = 20;
+    state.navaids.tuned_line = 1;
     tune_radio(TUNE_NAVAID_NDB);
     EXPECT_EQ(events(), (std::vector<event>{{OBS1, 243}, {NAV1, 0x11030}, {ADF, 0x352}}));
 }
@@ -191,8 +191,8 @@ TEST_F(Tuning, FrequencyDigitsJoinTheWordsAroundTheFourthCharacter) {
 // The request a page placed during one pass is carried out first thing in
 // the next pass, before the keyboard is read.
 TEST_F(Tuning, ARequestIsCarriedOutBeforeTheKeyboardIsPolled) {
-    state.runway_table[1] = {"09", 0, "", "110.30", 0.0, 243.0};
-    state.runway_tuned_line = 1;
+    state.runways.table[1] = {"09", 0, "", "110.30", 0.0, 243.0};
+    state.runways.tuned_line = 1;
     state.tuning_request = TUNE_RUNWAY_ILS;
     standin::create_window("FS98MAIN");
     capture_start_sequence();

@@ -8,6 +8,7 @@
 // at the bytes this processor has, against cutting every line. Exits 1 with
 // the differences listed on standard output.
 #include "data/data_file.h"
+#include "data/line_reader.h"
 #include "check.h"
 #include "every_line_length.h"
 #include "data/data_line.h"
@@ -99,7 +100,7 @@ void check_lines(const std::string& bytes, const std::vector<std::string>& expec
     check_lines(bytes, &expected);
 }
 
-void check_line_pieces() {
+void test_line_pieces() {
     const std::string LONG(PIECE, 'x');
     check_lines("", {});
     check_lines("AB", {"AB"});
@@ -147,7 +148,7 @@ void check_line_pieces() {
 // The runway search in this build: every way of the look for line starts
 // the processor has gives what the byte-at-a-time way gives, and the search
 // finds the lines that cutting every line finds.
-void check_search() {
+void test_search() {
     const int block = first_block_the_ways_differ_on(3000);
     if (block != NO_BLOCK)
         return fail("a way of the look for line starts differs on block " + std::to_string(block));
@@ -172,13 +173,13 @@ void check_search() {
     }
 }
 
-void check_readers() {
+void test_readers() {
     write_file(data_folder + "\\prwydata.txt",
                "KAAA 0 1 09\r\nkxyz 0 13 09_X1_094_7000_110.30_092 27\r\nKBBB 0 1 09\r\n\x1A"
                "KBBB 0 2 18\r\n");
     read_runway_data("KXYZ");
-    if (state.runway_count != 2 || state.airport_elevation != "13" ||
-        state.runway_table[2].frequency != "110.30" || state.runway_table[2].course != 94.0)
+    if (state.runways.count != 2 || state.airport_elevation != "13" ||
+        state.runways.table[2].frequency != "110.30" || state.runways.table[2].course != 94.0)
         fail("runway reader on a CR LF file");
     read_runway_data("KBBB");
     if (state.airport_elevation != "1") fail("runway reader: Ctrl-Z ends the file");
@@ -186,9 +187,9 @@ void check_readers() {
     const std::string first = "KXYZ AAA VOR 113.10" + std::string(PIECE - 20, ' ');
     write_file(data_folder + "\\pnavdata.txt", first + "\r\nKABC B NDB 1\r\n BBB NDB 320\r\n");
     read_navaid_data("KXYZ");
-    if (state.navaid_count != 1 || state.navaid_table[1].frequency != "113.10")
+    if (state.navaids.count != 1 || state.navaids.table[1].frequency != "113.10")
         fail("navaid reader: CR LF on the piece boundary is one line break (count " +
-             std::to_string(state.navaid_count) + ")");
+             std::to_string(state.navaids.count) + ")");
 }
 
 } // namespace
@@ -203,9 +204,9 @@ int main() {
     CreateDirectoryA(data_folder.c_str(), nullptr);
     std::strcpy(state.sim_root_path, root.c_str());
 
-    check_line_pieces();
-    check_search();
-    check_readers();
+    test_line_pieces();
+    test_search();
+    test_readers();
     if (check::failures == 0) std::printf("text mode and readers: all checks passed\n");
     return check::exit_code();
 }

@@ -74,27 +74,20 @@ region list_text(int line) {
     return {34, 12.0 * line, 200, 12.0 * line + 11};
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::printf("usage: display_pixels ROOT MODULE_PATH\n");
-        return 2;
-    }
-    const std::string root = argv[1];
-    session s;
-    if (!s.open(root, argv[2])) return 1;
-
-    // At load: the header "APT:" and the input line "> ", no band.
+// At load: the header "APT:" and the input line "> ", no band.
+void test_picture_at_load(session& s, const std::string& root) {
     s.frame();
     s.save_bitmap(root + "\\1-load.bmp");
     at_least(s, "header APT: in the highlight colour", {0, 0, 40, 11}, HIGHLIGHT, 15);
     none(s, "no text colour in the header band", {0, 0, 239, 11}, TEXT);
     at_least(s, "input line > in the text colour", {0, 61, 12, 74}, TEXT, 5);
     none(s, "no band before capture", WHOLE, INPUT_BAND);
+}
 
-    // KBD: the band lies under the input line while capture is on.
-    if (!s.click_capture_toggle()) return 1;
+// KBD: the band lies under the input line while capture is on, the typed
+// letters on it.
+bool test_capture_band_and_typing(session& s, const std::string& root) {
+    if (!s.click_capture_toggle()) return false;
     s.frame();
     s.save_bitmap(root + "\\2-capture.bmp");
     share_at_least(s, "band in its colour right of the input text", {30, 63, 232, 72}, INPUT_BAND,
@@ -106,8 +99,12 @@ int main(int argc, char** argv) {
         s.type(key);
     s.save_bitmap(root + "\\3-typed.bmp");
     at_least(s, "typed KXYW on the band", {17, 61, 60, 74}, TEXT, 20);
+    return true;
+}
 
-    // Enter ends capture and loads KXYW in the same pass.
+// Enter ends capture and loads KXYW in the same pass: header, four runway
+// lines, the cursor box on line 1.
+void test_enter_loads_the_airport(session& s, const std::string& root) {
     s.press(SCAN_RETURN);
     s.frame();
     s.release(SCAN_RETURN);
@@ -126,9 +123,11 @@ int main(int argc, char** argv) {
     share_at_least(s, "cursor box top edge on line 1", {2, 12.6, 26, 13.4}, TEXT, 0.75);
     none(s, "no cursor box edge on line 2", {27.4, 27, 28.6, 35}, TEXT);
     none(s, "nothing below the input line", {0, 76, 239, 78}, TEXT);
+}
 
-    // ENTER with nothing typed marks line 1; the next pass tunes.
-    if (!s.click_enter()) return 1;
+// ENTER with nothing typed marks line 1; the next pass tunes.
+bool test_enter_marks_and_tunes(session& s, const std::string& root) {
+    if (!s.click_enter()) return false;
     s.frame();
     s.save_bitmap(root + "\\5-marked.bmp");
     at_least(s, "marked line 1 in the highlight colour", list_text(1), HIGHLIGHT, 40);
@@ -137,6 +136,25 @@ int main(int argc, char** argv) {
     s.frame();
     check_pixels("the marked runway is tuned in the next pass", s.key_events() > 0,
                  {s.key_events(), 0});
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::printf("usage: display_pixels ROOT MODULE_PATH\n");
+        return 2;
+    }
+    const std::string root = argv[1];
+    session s;
+    if (!s.open(root, argv[2])) return 1;
+
+    // One display, step by step: each test goes on from the picture the one before left.
+    test_picture_at_load(s, root);
+    if (!test_capture_band_and_typing(s, root)) return 1;
+    test_enter_loads_the_airport(s, root);
+    if (!test_enter_marks_and_tunes(s, root)) return 1;
 
     s.close();
     std::printf("%d failed\n", check::failures);

@@ -28,11 +28,12 @@ int session::key_events() const {
 }
 
 bool session::open(const std::string& root, const std::string& module_path,
-                   const std::string& runway_file) {
+                   const std::string& runway_file, const placement& where) {
     CreateDirectoryA(root.c_str(), nullptr);
     CreateDirectoryA((root + "\\GAUGES").c_str(), nullptr);
     CreateDirectoryA((root + "\\vostrel").c_str(), nullptr);
-    const std::string installed = root + "\\GAUGES\\vostrel.gau";
+    const std::string installed =
+        where.module_file.empty() ? root + "\\GAUGES\\vostrel.gau" : where.module_file;
     if (!CopyFileA(module_path.c_str(), installed.c_str(), FALSE)) {
         std::printf("cannot copy %s to %s\n", module_path.c_str(), installed.c_str());
         return false;
@@ -43,8 +44,8 @@ bool session::open(const std::string& root, const std::string& module_path,
         std::printf("cannot write %s\n", runway_data.c_str());
         return false;
     }
-    // The simulator's current directory is its root while gauges install.
-    SetCurrentDirectoryA(root.c_str());
+    SetCurrentDirectoryA(where.load_directory.empty() ? root.c_str()
+                                                      : where.load_directory.c_str());
 
     WNDCLASSA window_class{};
     window_class.lpfnWndProc = window_proc;
@@ -103,6 +104,8 @@ bool session::open(const std::string& root, const std::string& module_path,
     screen_->image_data.final_image = &image_;
     screen_->hdc = dc_;
 
+    // The simulator's current directory is its root while gauges install.
+    SetCurrentDirectoryA(root.c_str());
     v2_->gauge_callback(v2_, PANEL_SERVICE_PRE_INSTALL, 0);
     v2_->gauge_callback(v2_, PANEL_SERVICE_PRE_INITIALIZE, 0);
     v2_->gauge_callback(v2_, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
@@ -200,6 +203,9 @@ bool session::click_capture_toggle() {
 }
 bool session::click_enter() {
     return click(240, 135);
+}
+bool session::click_next() {
+    return click(180, 135);
 }
 
 rgb session::pixel(int x, int y) const {

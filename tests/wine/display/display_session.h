@@ -34,10 +34,17 @@ struct rgb {
 
 class session {
 public:
+    // Where the module's file is placed, and the current directory while it
+    // loads: ROOT\GAUGES\vostrel.gau and ROOT unless given. The gauge is
+    // installed with ROOT as the current directory either way.
+    struct placement {
+        std::string module_file;
+        std::string load_directory;
+    };
     // Builds the root below `root` and loads the module copied there. The
     // runway data file is RUNWAY_DATA, or a copy of `runway_file` when given.
     bool open(const std::string& root, const std::string& module_path,
-              const std::string& runway_file = {});
+              const std::string& runway_file = {}, const placement& where = {});
     void close();
 
     // One draw service (code 10) of V2, then the picture is complete in the DIB.
@@ -48,6 +55,7 @@ public:
     void type(WORD scan_code);
     bool click_capture_toggle();
     bool click_enter();
+    bool click_next();
     // How the thread waits between two keys and passes: asleep, or busy as
     // the simulator's main thread is, which draws its frames between two
     // passes of the gauges (it goes through more memory than the caches

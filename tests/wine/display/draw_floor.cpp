@@ -5,7 +5,8 @@
 #include <gdiplus.h>
 
 // The display's palette, font and line grid, as the module draws with them.
-#include "display/palette.h"
+#include "display/display_grid.h"
+#include "display/drawing_style.h"
 
 namespace display_session {
 

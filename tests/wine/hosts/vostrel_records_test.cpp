@@ -145,36 +145,21 @@ void expect_bitmap(word id, int width, int height, int bits) {
         check::that(header->biClrUsed == 0 || header->biClrUsed == 256, what + ": palette");
 }
 
-} // namespace
+// The two gauges' headers, as Linkage lists them.
+struct gauge_headers {
+    const void* v2;
+    const void* v2_open;
+};
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::printf("usage: vostrel_records_test PATH\\vostrel.gau\n");
-        return 2;
-    }
-    module = LoadLibraryA(argv[1]);
-    if (module == nullptr) {
-        std::printf("FAILED: cannot load %s (error %lu)\n", argv[1], GetLastError());
-        return 1;
-    }
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(module);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(
-        reinterpret_cast<const char*>(module) + dos->e_lfanew);
-    image_begin = reinterpret_cast<std::uintptr_t>(module);
-    image_end = image_begin + nt->OptionalHeader.SizeOfImage;
-
-    const void* import_table = reinterpret_cast<const void*>(GetProcAddress(module, "ImportTable"));
-    const void* linkage = reinterpret_cast<const void*>(GetProcAddress(module, "Linkage"));
-    check::that(import_table != nullptr && linkage != nullptr, "exports ImportTable and Linkage");
-    check::that(records::exports_only_the_records(module), "exports nothing else by name");
-    if (import_table == nullptr || linkage == nullptr) return 1;
-
-    // ImportTable: (0xF, null), then the (0, null) end.
+// ImportTable: (0xF, null), then the (0, null) end.
+void test_import_table(const void* import_table) {
     const word imports[4] = {0xF, 0, 0, 0};
     for (int i = 0; i < 4; ++i)
         expect_word(import_table, WORD_SIZE * i, imports[i], "ImportTable");
+}
 
-    // Linkage: id, init, deinit, flags, status, version, V2, V2_OPEN, null.
+// Linkage: id, init, deinit, flags, status, version, V2, V2_OPEN, null.
+gauge_headers test_linkage(const void* linkage) {
     expect_word(linkage, offsetof(LINKAGE_HEAD, module_id), 0x13, "Linkage module id");
     constexpr std::size_t init = offsetof(LINKAGE_HEAD, module_init);
     constexpr std::size_t deinit = offsetof(LINKAGE_HEAD, module_deinit);
@@ -188,10 +173,12 @@ int main(int argc, char** argv) {
     const void* v2 = pointer_at(linkage, FIRST_GAUGE);
     const void* v2_open = pointer_at(linkage, FIRST_GAUGE + WORD_SIZE);
     check::that(in_module(v2) && in_module(v2_open), "Linkage gauge headers");
-    if (!in_module(v2) || !in_module(v2_open)) return 1;
+    return {v2, v2_open};
+}
 
-    // Gauge headers (27 words): version 800, name, element list, seven null
-    // routines, reserved, 312 / 0 mm, ..., mouse table (20), callback (21).
+// Gauge headers (27 words): version 800, name, element list, seven null
+// routines, reserved, 312 / 0 mm, ..., mouse table (20), callback (21).
+void test_gauge_headers(const void* v2, const void* v2_open) {
     struct {
         const void* header;
         const char* name;
@@ -215,8 +202,10 @@ int main(int argc, char** argv) {
     }
     check::that(at(v2, GAUGE_CALLBACK_AT) != at(v2_open, GAUGE_CALLBACK_AT),
                 "the two gauges have their own callbacks");
+}
 
-    // Elements.
+// Each gauge's one element, V2's background with the screen as its child.
+void test_elements(const void* v2, const void* v2_open) {
     const void* const* v2_elements =
         static_cast<const void* const*>(pointer_at(v2, offsetof(GAUGEHDR, elements_list)));
     const void* const* open_elements =
@@ -236,8 +225,10 @@ int main(int argc, char** argv) {
     expect_word(screen, NEXT_LIST, 0, "v2_screen child list");
     expect_static_image(open_elements[0], 9765, 0, 0, v2_open, 0x0, "v2_open_image");
     expect_word(open_elements[0], NEXT_LIST, 0, "v2_open_image child list");
+}
 
-    // Mouse tables.
+// Both mouse tables row by row, seven mouse functions of their own.
+void test_mouse_tables(const void* v2, const void* v2_open) {
     const mouse_row v2_rows[] = {
         {1, 0, 0, 0, 0, -1, 0, false},          {1, 10, 135, 45, 15, -1, 0, false},
         {2, 0, 0, 45, 15, 5, 0x20000000, true}, {3, 0, 0, 0, 0, -1, 0, false},
@@ -266,11 +257,46 @@ int main(int argc, char** argv) {
             check::that(functions[i] != functions[j], "mouse functions " + std::to_string(i + 1) +
                                                           " and " + std::to_string(j + 1) +
                                                           " differ");
+}
 
-    // Bitmaps, language 1033.
+// Bitmaps, language 1033.
+void test_bitmaps() {
     expect_bitmap(9763, 304, 180, 8);
     expect_bitmap(9764, 288, 119, 24);
     expect_bitmap(9765, 90, 25, 24);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::printf("usage: vostrel_records_test PATH\\vostrel.gau\n");
+        return 2;
+    }
+    module = LoadLibraryA(argv[1]);
+    if (module == nullptr) {
+        std::printf("FAILED: cannot load %s (error %lu)\n", argv[1], GetLastError());
+        return 1;
+    }
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(module);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(
+        reinterpret_cast<const char*>(module) + dos->e_lfanew);
+    image_begin = reinterpret_cast<std::uintptr_t>(module);
+    image_end = image_begin + nt->OptionalHeader.SizeOfImage;
+
+    const void* import_table = reinterpret_cast<const void*>(GetProcAddress(module, "ImportTable"));
+    const void* linkage = reinterpret_cast<const void*>(GetProcAddress(module, "Linkage"));
+    check::that(import_table != nullptr && linkage != nullptr, "exports ImportTable and Linkage");
+    check::that(records::exports_only_the_records(module), "exports nothing else by name");
+    if (import_table == nullptr || linkage == nullptr) return 1;
+
+    test_import_table(import_table);
+    const gauge_headers g = test_linkage(linkage);
+    if (!in_module(g.v2) || !in_module(g.v2_open)) return 1;
+    test_gauge_headers(g.v2, g.v2_open);
+    test_elements(g.v2, g.v2_open);
+    test_mouse_tables(g.v2, g.v2_open);
+    test_bitmaps();
 
     FreeLibrary(module);
     if (check::failures == 0) std::printf("vostrel.gau records: all as expected\n");

@@ -284,9 +284,14 @@ const void* install_through_our_services(loaded& m, const unsigned char* backgro
 
 // ---------------------------------------------------------- Quillet.gau
 
-int check_flaps(const char* path) {
-    loaded m = load(path);
-    if (m.module == nullptr) return 1;
+// The records a test of the routines goes on with.
+struct gauge_parts {
+    const unsigned char* background;
+    const unsigned char* child; // the knob, the needle
+};
+
+// Exports, header, background and knob with its two axes, bitmaps.
+gauge_parts test_flap_records(loaded& m) {
     check_exports(m);
     const unsigned char* background = check_header(m, "KVB Flaps", 50);
     const unsigned char* knob = only_child("flaps_background", background);
@@ -320,9 +325,13 @@ int check_flaps(const char* path) {
                 sizeof(ELEMENT_MOVING_IMAGE));
     for (auto [id, w, h] : {std::tuple{4096u, 180, 244}, {8192u, 87, 70}, {8195u, 180, 244}})
         check_bitmap(m, id, w, h);
+    return {background, knob};
+}
 
-    // The routines, through our services table.
-    const void* mouse_list = install_through_our_services(m, background, {180, 244});
+// The routines through our services table: install, query, initialize,
+// generate, draw. The click areas the installed mouse list holds.
+std::vector<mouse_function> test_flap_install_and_draw(loaded& m, const gauge_parts& parts) {
+    const void* mouse_list = install_through_our_services(m, parts.background, {180, 244});
     const auto areas = check_mouse_list(m, mouse_list,
                                         {{1, 0, 0, 0, 0, -1, 0, 0, 0, false},
                                          {2, 0, 0, 178, 32, 5, 0, 0x20000000, 0, true},
@@ -340,9 +349,13 @@ int check_flaps(const char* path) {
     expect_calls("query, initialize, generate, draw",
                  {"element_list_query background", "element_list_initialize background",
                   "element_list_generate background 7", "element_list_plot background"});
+    return areas;
+}
 
-    // From load with the handle at 0: the first update sets the target, the
-    // knob then travels to 3.
+// From load with the handle at 0: the first update sets the target, the knob
+// then travels to 3; the hold at the limit.
+void test_flap_knob_travel(loaded& m, const gauge_parts& parts) {
+    const unsigned char* knob = parts.child;
     const auto knob_value =
         routine<value_callback>(knob, KNOB_X + offsetof(MOVING_AXIS, update_cb));
     // The two variable records as the log names them: the first update's.
@@ -384,8 +397,10 @@ int check_flaps(const char* path) {
                  {"lookup_var " + limit_var + " 60", "lookup_var " + handle_var + " 328",
                   "trigger_key_event " + std::to_string(0x1003F) + " 0",
                   "element_list_update background"});
+}
 
-    // Each click area sends its event with 0 and returns 0.
+// Each click area sends its event with 0 and returns 0; kill unregisters.
+void test_flap_clicks_and_kill(loaded& m, const std::vector<mouse_function>& areas) {
     const std::uint32_t events[] = {0x1003B, 0x1003D, 0x1003F, 0x10043};
     for (std::size_t i = 0; i < areas.size() && i < 4; ++i) {
         std::int32_t point[2] = {10, 10};
@@ -397,7 +412,6 @@ int check_flaps(const char* path) {
     routine<void_routine>(m.header, KILL)();
     expect_calls("kill",
                  {"element_list_kill background", "mouse_list_unregister mouse_list header"});
-    return check::exit_code();
 }
 
 // ------------------------------------------------------------- test.gau
@@ -458,9 +472,9 @@ void check_version(const char* path) {
                     t.value);
 }
 
-int check_hydraulic(const char* path) {
-    loaded m = load(path);
-    if (m.module == nullptr) return 1;
+// Exports, header, background with its failure list, needle with its
+// nonlinearity table, bitmaps, version information.
+gauge_parts test_hydraulic_records(loaded& m, const char* path) {
     check_exports(m);
     const unsigned char* background = check_header(m, "ZHQ Hydraulic Pressure", 100);
     const unsigned char* needle = only_child("hydraulic_background", background);
@@ -520,8 +534,12 @@ int check_hydraulic(const char* path) {
     check_bitmap(m, 4096, 302, 302);
     check_bitmap(m, 8192, 112, 17);
     check_version(path);
+    return {background, needle};
+}
 
-    // The needle callback limits the record's value and writes it back.
+// The needle callback limits the record's value and writes it back.
+void test_hydraulic_needle_callback(const gauge_parts& parts) {
+    const unsigned char* needle = parts.child;
     const auto needle_cb = routine<value_callback>(needle, offsetof(ELEMENT_NEEDLE, update_cb));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
@@ -536,8 +554,11 @@ int check_hydraulic(const char* path) {
             fail("needle callback on " + std::to_string(v.value) + ": " + std::to_string(shown) +
                  ", record " + std::to_string(f64(var, offsetof(MODULE_VAR, value))));
     }
+}
 
-    const void* mouse_list = install_through_our_services(m, background, {302, 302});
+// The routines through our services table, install to kill.
+void test_hydraulic_routines(loaded& m, const gauge_parts& parts) {
+    const void* mouse_list = install_through_our_services(m, parts.background, {302, 302});
     check_mouse_list(m, mouse_list,
                      {{1, 0, 0, 0, 0, -1, 0xA41B, 0, 0, false},
                       {3, 0, 0, 0, 0, -1, 0, 0, 0, false},
@@ -555,7 +576,6 @@ int check_hydraulic(const char* path) {
                   "element_list_update background", "element_list_generate background 2",
                   "element_list_plot background", "mouse_list_unregister mouse_list header",
                   "element_list_kill background"});
-    return check::exit_code();
 }
 
 } // namespace
@@ -566,11 +586,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string which = argv[1];
-    int result = 2;
-    if (which == "flaps")
-        result = check_flaps(argv[2]);
-    else if (which == "hydraulic")
-        result = check_hydraulic(argv[2]);
+    if (which != "flaps" && which != "hydraulic") {
+        std::fprintf(stderr, "usage: %s flaps|hydraulic MODULE_PATH\n", argv[0]);
+        return 2;
+    }
+    loaded m = load(argv[2]);
+    if (m.module == nullptr) return 1;
+    if (which == "flaps") {
+        const gauge_parts parts = test_flap_records(m);
+        const std::vector<mouse_function> areas = test_flap_install_and_draw(m, parts);
+        test_flap_knob_travel(m, parts);
+        test_flap_clicks_and_kill(m, areas);
+    } else {
+        const gauge_parts parts = test_hydraulic_records(m, argv[2]);
+        test_hydraulic_needle_callback(parts);
+        test_hydraulic_routines(m, parts);
+    }
     std::printf("%s: %d failed checks\n", argv[2], check::failures);
-    return result;
+    return check::exit_code();
 }

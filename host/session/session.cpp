@@ -1,0 +1,115 @@
+#include "session/session.h"
+
+#include "session/paths.h"
+#include "session/runner.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+namespace host {
+
+namespace {
+
+bool ends_with_gau(const std::string& s) {
+    if (s.size() < 4) return false;
+    std::string tail = s.substr(s.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return tail == ".gau";
+}
+
+} // namespace
+
+session::session(host_platform& platform, trace_sink out)
+    : platform_(platform), out_(std::move(out)), sim_(platform, out_) {}
+
+session::~session() {
+    sim_.shutdown();
+}
+
+void session::print(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        out_(line);
+}
+
+void session::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        sim_.frame();
+        platform_.between_frames();
+    }
+}
+
+void session::type(const std::string& text) {
+    for (char ch : text) {
+        key_info k = *key_for_character(ch);
+        platform_.key(k, true);
+        frames(1);
+        platform_.key(k, false);
+        frames(1);
+    }
+}
+
+void session::set_root(const command& c) {
+    std::string path;
+    if (!c.args.empty()) {
+        path = resolve_path(c.folder, c.args[0]);
+    } else if (const char* env = std::getenv(SIM_ROOT_VARIABLE); env != nullptr && *env) {
+        path = env;
+    } else {
+        path = platform_.default_sim_root();
+    }
+    if (path.empty())
+        c.fail("no simulator root: name one, or set " + std::string(SIM_ROOT_VARIABLE));
+    std::string canonical = platform_.canonical_path(path);
+    if (canonical.empty()) c.fail("missing folder '" + path + "'");
+    root_ = canonical;
+}
+
+void session::load(const command& c) {
+    const std::string& named = c.args[0];
+    const bool is_path = ends_with_gau(named) || named.find_first_of("/\\") != std::string::npos;
+    std::string resolved = is_path ? resolve_path(root_.empty() ? c.folder : root_, named) : named;
+    const module_file found = platform_.find_module_file(resolved, is_path, root_);
+    if (!found.exists) c.fail("missing module file '" + found.path + "'");
+    const std::string& file = found.path;
+    if (!loaded_.insert(file).second) c.fail("module '" + named + "' is already loaded");
+    module_binding binding;
+    try {
+        binding = platform_.load_module(file);
+    } catch (const module_error& e) {
+        throw module_error(c.file + ":" + std::to_string(c.line) + ": cannot load module '" + file +
+                           "': " + e.what());
+    }
+    try {
+        sim_.attach(binding);
+    } catch (const module_error& e) {
+        platform_.unload_module(binding);
+        throw module_error(c.file + ":" + std::to_string(c.line) + ": cannot use module '" + file +
+                           "': " + e.what());
+    }
+}
+
+void session::set_conditions(const command& c) {
+    call_conditions conditions = parse_conditions(c);
+    if (!conditions.directory.empty()) {
+        std::string canonical = platform_.canonical_path(conditions.directory);
+        if (canonical.empty()) c.fail("missing folder '" + conditions.directory + "'");
+        conditions.directory = canonical;
+    }
+    sim_.set_conditions(conditions);
+}
+
+void session::snap(const command& c) {
+    sim_.require(c.args[0]);
+    rgb_image picture =
+        c.name == "snap-areas" ? sim_.areas_picture(c.args[0]) : sim_.picture(c.args[0]);
+    if (picture.empty()) c.fail("gauge '" + c.args[0] + "' has no picture to write");
+    std::string path = resolve_path(c.folder, c.args[1]);
+    std::error_code ignored;
+    std::filesystem::create_directories(file_system_path(folder_of(path)), ignored);
+    if (!write_png(path, picture)) c.fail("cannot write '" + path + "'");
+}
+
+} // namespace host

@@ -1,0 +1,46 @@
+// One run of a session script: the simulator, the root, the modules loaded,
+// and the steps the commands of commands.cpp are made of.
+#pragma once
+
+#include "session/platform.h"
+#include "session/script.h"
+#include "session/simulator.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class session {
+public:
+    session(host_platform& platform, trace_sink out);
+    ~session();
+    session(const session&) = delete;
+    session& operator=(const session&) = delete;
+
+    host_platform& platform() { return platform_; }
+    simulator& sim() { return sim_; }
+    // The simulator root `root` set; empty before.
+    const std::string& root() const { return root_; }
+
+    void print(const std::vector<std::string>& lines);
+    // `count` frames, with the simulator's message loop between them.
+    void frames(int count);
+    // Each letter or digit: down, frame, up, frame.
+    void type(const std::string& text);
+    void set_root(const command& c);
+    void load(const command& c);
+    void snap(const command& c);
+    // The conditions of every call into the modules from now on.
+    void set_conditions(const command& c);
+
+private:
+    host_platform& platform_;
+    trace_sink out_;
+    simulator sim_;
+    std::string root_;
+    std::set<std::string> loaded_;
+};
+
+} // namespace host

@@ -1,0 +1,34 @@
+// The module-wide values of keyboard capture and the keystroke poll: the
+// DirectInput objects and the hook of one capture, the handles they were
+// made with, the last failure text and the key state of the last read.
+#pragma once
+
+#include "state/gauge_state.h"
+#include "win_api.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vostrel {
+
+inline constexpr std::size_t KEY_STATE_SIZE = 256;
+using key_state = std::array<BYTE, KEY_STATE_SIZE>;
+
+struct keyboard_values {
+    IDirectInput8A* direct_input = nullptr;
+    IDirectInputDevice8A* keyboard_device = nullptr;
+    HWND sim_window = nullptr;
+    HMODULE module_handle = nullptr;
+    // Kept after removal; only hook_installed tells whether it is in place.
+    HHOOK keyboard_hook = nullptr;
+    std::int32_t hook_installed = 0;
+    // Failure text of the last failed device open: the one diagnostic value,
+    // for a debugger and the tests; nothing in the module reads or shows it.
+    text input_error_text;
+    // Key state of the last successful read, by DirectInput scan code.
+    key_state prev_key_state = {};
+};
+
+inline keyboard_values keyboard;
+
+} // namespace vostrel
