@@ -10,6 +10,8 @@
 #   errors    a missing file, a truncated gzip stream, an output folder that
 #             cannot be made, a wrong option: the same exit status, and the
 #             message names the file as it was given
+#   paths     input files below a folder with non-ASCII letters: the same
+#             files and summary
 #   world     the world's inputs of flightgear-data-base: the same files
 #             (skipped, status 77, when the package is not installed)
 # Skipped (77) when the Linux program is not built (the native preset).
@@ -136,6 +138,18 @@ PY
   for name in missing truncated usage; do
     [ ! -e "$work/$name.windows/vostrel/prwydata.txt" ] || fail "$name: a data file was written"
   done
+  ;;
+paths)
+  # Input files below a folder with non-ASCII letters, as a pilot's user
+  # folder may be named.
+  wide="$work/Flugdaten Ærø ü"
+  mkdir -p "$wide"
+  cp "$fixtures/apt.dat" "$wide/apt.dat"
+  gzip -c "$fixtures/nav.dat" >"$wide/nav.dat.gz"
+  run_both wide --apt "@$wide/apt.dat@" --nav "@$wide/nav.dat.gz@" --date 2026-06-01 --out @OUT@
+  same_status wide 0
+  same_files wide
+  same_summary wide
   ;;
 world)
   data=/usr/share/games/flightgear
