@@ -40,10 +40,11 @@ geo_point reference_point(const airport& a) {
 world_files build_world(const options& o, build_summary& summary) {
     std::vector<airport> airports = read_airports(o.apt_path, summary);
     if (airports.empty())
-        throw build_error(o.apt_path + ": no land airport with a runway in it; is it an apt.dat?");
+        throw nothing_to_write(o.apt_path +
+                               ": no land airport with a runway in it; is it an apt.dat?");
     navigation_data nav = read_navigation(o.nav_path, summary);
     if (nav.navaids.empty() && nav.localizers.empty())
-        throw build_error(o.nav_path + ": no VOR, NDB or localizer in it; is it a nav.dat?");
+        throw nothing_to_write(o.nav_path + ": no VOR, NDB or localizer in it; is it a nav.dat?");
 
     sort_and_drop_duplicates(airports, summary);
     const localizer_index localizers = match_localizers(airports, nav.localizers, summary);
@@ -68,6 +69,8 @@ world_files build_world(const options& o, build_summary& summary) {
                              [](const airport& a, const std::string& i) { return a.ident < i; });
         if (found == airports.end() || found->ident != ident) summary.not_found.push_back(ident);
     }
+    if (summary.airports_written == 0)
+        throw nothing_to_write(o.apt_path + ": none of the airports --only names is in it");
     return files;
 }
 

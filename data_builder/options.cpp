@@ -12,8 +12,8 @@ const char* const USAGE =
     "                    [--only IDENT,...]\n"
     "Writes ROOT/vostrel/prwydata.txt and ROOT/vostrel/pnavdata.txt from apt.dat and nav.dat\n"
     "(plain or gzip). --radius: navaids listed within NM nautical miles of an airport (default\n"
-    "30); --date: the day of the magnetic variation (default today, 2025-01-01 to 2029-12-31);\n"
-    "--only: just these airports.\n";
+    "30; more than 0, at most 300); --date: the day of the magnetic variation (default today,\n"
+    "2025-01-01 to 2029-12-31); --only: just these airports.\n";
 
 namespace {
 int days_in_month(int year, int month) {
@@ -74,8 +74,9 @@ options parse_options(const std::vector<std::string>& args, double today) {
             o.out_root = value;
         } else if (name == "--radius") {
             auto nm = to_number(value);
-            if (!nm || *nm <= 0 || *nm > 300)
-                throw usage_error("--radius: \"" + value + "\" is no distance from 0 to 300 NM");
+            if (!nm || !(*nm > 0 && *nm <= 300))
+                throw usage_error("--radius: \"" + value +
+                                  "\" is no distance of more than 0 and at most 300 NM");
             o.radius_nm = *nm;
         } else if (name == "--date") {
             o.year = parse_date(value);

@@ -39,12 +39,13 @@ struct built {
     world_data::build_summary summary;
 };
 
-// Builds from the two texts at 2025.0 with the default radius.
+// Builds from the two texts, each closed with its row 99, at 2025.0 with the
+// default radius.
 inline built build(const std::string& apt, const std::string& nav,
                    world_data::options o = world_data::options{}) {
     scratch_folder folder;
-    o.apt_path = folder.write("apt.dat", apt);
-    o.nav_path = folder.write("nav.dat", nav);
+    o.apt_path = folder.write("apt.dat", apt + "99\r\n");
+    o.nav_path = folder.write("nav.dat", nav + "99\r\n");
     o.year = 2025.0;
     built b;
     b.files = world_data::build_world(o, b.summary);
