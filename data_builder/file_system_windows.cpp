@@ -20,11 +20,11 @@ std::string utf8(const wchar_t* text, int length) {
 
 std::string message_of(DWORD error) {
     wchar_t* text = nullptr;
-    DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string out = length > 0 ? utf8(text, static_cast<int>(length))
-                                 : "system error " + std::to_string(error);
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                      FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string out =
+        length > 0 ? utf8(text, static_cast<int>(length)) : "system error " + std::to_string(error);
     LocalFree(text);
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == '.'))
         out.pop_back();
@@ -40,8 +40,7 @@ std::string message_of(DWORD error) {
 std::wstring wide(const std::string& path) {
     int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
                                    static_cast<int>(path.size()), nullptr, 0);
-    if (size <= 0 && !path.empty())
-        throw build_error(path + ": the path is not UTF-8 text");
+    if (size <= 0 && !path.empty()) throw build_error(path + ": the path is not UTF-8 text");
     std::wstring text(static_cast<std::size_t>(size), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), text.data(), size);
     for (wchar_t& c : text)
@@ -202,9 +201,9 @@ folder_lock::folder_lock(const std::string& folder, const std::function<void()>&
     const std::wstring name = wide(folder) + L"\\.vostrel-data-lock";
     bool waited = false;
     for (;;) {
-        HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        HANDLE file =
+            CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                        FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             handle_ = stored(file);
             return;

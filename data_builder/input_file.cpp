@@ -163,6 +163,11 @@ bool read_lines(const std::string& path,
         }
         return true;
     };
+    auto too_long = [&](long number) {
+        throw build_error(path + ":" + std::to_string(number) + ": a line longer than " +
+                          std::to_string(MAX_LINE_BYTES) +
+                          " bytes; no line of a data file is near that long");
+    };
     std::size_t kept = 0; // bytes of an unfinished line at the buffer's start
     long number = 0;
     for (;;) {
@@ -176,6 +181,7 @@ bool read_lines(const std::string& path,
             if (found == nullptr) break;
             std::size_t end =
                 static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
+            if (end - start >= MAX_LINE_BYTES) too_long(number + 1);
             if (!line(without_cr(data.substr(start, end - start)), ++number)) return drain();
             start = end + 1;
         }
@@ -183,10 +189,7 @@ bool read_lines(const std::string& path,
             return start < filled && !line(without_cr(data.substr(start)), ++number) && drain();
         kept = filled - start;
         // The unfinished line and its line end would be longer than the limit.
-        if (kept >= MAX_LINE_BYTES)
-            throw build_error(path + ":" + std::to_string(number + 1) + ": a line longer than " +
-                              std::to_string(MAX_LINE_BYTES) +
-                              " bytes; no line of a data file is near that long");
+        if (kept >= MAX_LINE_BYTES) too_long(number + 1);
         std::memmove(buffer.data(), buffer.data() + start, kept);
         shown.update(file.consumed());
     }

@@ -2,54 +2,11 @@
 // stops with status 1 and a message, and the data files of an earlier run
 // stay as they were.
 #include "fixtures.h"
+#include "run_program.h"
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
-
 using namespace world_data;
-
-namespace {
-
-struct run_result {
-    int status = -1;
-    std::string output; // standard output and error
-};
-
-run_result run_program(const std::string& args) {
-    run_result r;
-    FILE* pipe = popen((std::string(VOSTREL_DATA_PROGRAM) + " " + args + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return r;
-    std::array<char, 4096> chunk{};
-    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
-        r.output.append(chunk.data(), n);
-    int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string gzip(const std::string& bytes) {
-    std::string out(compressBound(bytes.size()) + 64, '\0');
-    z_stream z{};
-    deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY); // gzip wrapper
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    z.avail_in = static_cast<uInt>(bytes.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
-}
-
-const std::string GOOD_APT = apt_header(1000) + QTST_AIRPORT + "99\r\n";
-const std::string GOOD_NAV = nav_header(810) + QTST_NAV_810 + "99\r\n";
-
-} // namespace
 
 TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
     const std::string long_apt = GOOD_APT + std::string(200000, '\n');
@@ -95,8 +52,9 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
 TEST(BadInput, CommandLineMistakesAreUsageErrors) {
     for (const char* args :
          {"", "--apt a --nav b", "--apt a --nav b --out c --radius -1",
-          "--apt a --nav b --out c --date 2030-01-01", "--apt a --nav b --out c --only K-1",
-          "--apt a --nav b --out c --frobnicate 1"}) {
+          "--apt a --nav b --out c --radius nan", "--apt a --nav b --out c --radius inf",
+          "--apt a --nav b --out c --radius 0", "--apt a --nav b --out c --date 2030-01-01",
+          "--apt a --nav b --out c --only K-1", "--apt a --nav b --out c --frobnicate 1"}) {
         run_result r = run_program(args);
         EXPECT_EQ(r.status, 2) << args << ": " << r.output;
         EXPECT_NE(r.output.find("usage: vostrel-data"), std::string::npos) << args;

@@ -34,6 +34,12 @@ inline const std::string QTST_RUNWAY_LINE =
     "QTST - 0 09_ILS_090_10957_108.00_090 27_LOC_270_10957_117.95_270 18_VIS_180_7256_ "
     "36_VIS_360_7256_\r\n";
 
+// QTST's two files, closed with their row 99, and what the builder makes of
+// them at 2025.0.
+inline const std::string GOOD_APT = apt_header(1000) + QTST_AIRPORT + "99\r\n";
+inline const std::string GOOD_NAV = nav_header(810) + QTST_NAV_810 + "99\r\n";
+inline const std::string QTST_NAVAID_LINES = "QTST QN NDB 415\r\nQTST QTV VOR 115.80\r\n";
+
 struct built {
     world_data::world_files files;
     world_data::build_summary summary;
