@@ -165,9 +165,19 @@ void make_folders(const std::string& path) {
 void sync_folder(const std::string&) {}
 
 void replace(const std::string& from, const std::string& to) {
-    if (!MoveFileExW(wide(from).c_str(), wide(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        fail(to);
+    const std::wstring source = wide(from), target = wide(to);
+    // A reader (the simulator itself) may hold the old file open for a
+    // moment: the move is tried again for some seconds.
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(source.c_str(), target.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return;
+        DWORD error = GetLastError();
+        bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+                    error == ERROR_ACCESS_DENIED;
+        if (!busy || attempt == 50) fail(to, error);
+        Sleep(100);
+    }
 }
 
 bool remove_file(const std::string& path) {

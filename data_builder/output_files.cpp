@@ -184,12 +184,12 @@ void output_folder::finish_earlier_replacement() {
                               "replacement cannot be completed: " +
                               e.what() + "; the folder may hold files of two runs");
     }
-    fs::remove_file(journal);
-    fs::sync_folder(path_);
     if (!done.empty())
         notes_ << "vostrel-data: " << path_
                << ": an earlier run stopped while replacing its files; completed it ("
                << joined(done) << "), so that all files are of one run again\n";
+    fs::remove_file(journal);
+    fs::sync_folder(path_);
 }
 
 void output_folder::remove_stale_temporaries() {
