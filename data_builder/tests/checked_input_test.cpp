@@ -144,6 +144,16 @@ TEST(CheckedInput, ANumberThatIsNotFiniteOrOutOfItsRangeRejectsTheLine) {
     }
 }
 
+// The limit counts the line end: a line of just that length is read.
+TEST(CheckedInput, ALineOfTheLimitsLengthIsRead) {
+    const std::string start = "1302 city ";
+    const std::string longest = start + std::string(MAX_LINE_BYTES - start.size() - 2, 'x');
+    built b =
+        build(apt_header(1000) + QTST_AIRPORT + longest + "\r\n", nav_header(810) + QTST_NAV_810);
+    EXPECT_EQ(b.files.runways, QTST_RUNWAY_LINE);
+    EXPECT_TRUE(b.summary.lines_rejected.empty());
+}
+
 TEST(CheckedInput, TheRadiusMessageSaysWhatItTakes) {
     for (const char* radius : {"0", "nan", "inf", "300.01"}) {
         run_result r = run_program(std::string("--apt a --nav b --out c --radius ") + radius);
