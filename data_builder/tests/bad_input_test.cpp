@@ -48,7 +48,10 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
         EXPECT_EQ(folder.read("vostrel/prwydata.txt"), "OLD runways\r\n");
         EXPECT_EQ(folder.read("vostrel/pnavdata.txt"), "OLD navaids\r\n");
-        EXPECT_FALSE(std::filesystem::exists(folder.path / "vostrel/prwydata.txt.new"));
+        // Nothing of the run is left beside them (temporary files, a journal).
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path / "vostrel"),
+                                std::filesystem::directory_iterator()),
+                  2);
     }
 }
 
