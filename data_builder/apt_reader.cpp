@@ -31,6 +31,9 @@ constexpr int RUNWAY_COLUMNS = 20; // through the second end's longitude
 constexpr double MIN_RUNWAY_M = 1;
 constexpr double MAX_RUNWAY_M = 30000;
 constexpr const char* RUNWAY_LENGTH = "runway ends less than 1 m or more than 30 km apart";
+// Airports lie between the Dead Sea's shore and some 15,000 ft.
+constexpr double MIN_ELEVATION_FT = -2000;
+constexpr double MAX_ELEVATION_FT = 30000;
 
 class apt_parser {
 public:
@@ -79,6 +82,8 @@ private:
         if (row.size() < 5) return reject(number, reason::MISSING_COLUMNS);
         auto elevation = to_number(row[1]);
         if (!elevation) return reject(number, reason::NOT_A_NUMBER);
+        if (!(*elevation >= MIN_ELEVATION_FT && *elevation <= MAX_ELEVATION_FT))
+            return reject(number, reason::ELEVATION);
         // The identifier is checked at the airport's end: a `1302 icao_code`
         // row may still name the one the pilot types.
         current_.emplace();
@@ -152,9 +157,10 @@ private:
 
 } // namespace
 
-airport_data read_airports(const std::string& path, build_summary& summary) {
+airport_data read_airports(const std::string& path, build_summary& summary, bool correction) {
     apt_parser parser(path, summary);
-    return parse_lines(path, parser, "apt.dat");
+    return parse_lines(path, parser, "apt.dat",
+                       correction ? file_end::last_line : file_end::closing_row);
 }
 
 } // namespace world_data

@@ -13,7 +13,9 @@ namespace world_data {
 
 // The airports with at least one land runway, in file order, and the file's
 // header. Throws build_error when the file cannot be read or is no apt.dat of
-// a known version.
-airport_data read_airports(const std::string& path, build_summary& summary);
+// a known version, or, unless it is a `correction` (FlightGear's per-airport
+// files, which end without it), when it ends before its row 99.
+airport_data read_airports(const std::string& path, build_summary& summary,
+                           bool correction = false);
 
 } // namespace world_data

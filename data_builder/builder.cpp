@@ -68,11 +68,12 @@ world_files build_world(const options& given, build_summary& summary) {
     summary.inputs.push_back({"apt.dat", o.apt_path, apt.header});
     std::vector<airport>& airports = apt.airports;
     if (airports.empty())
-        throw build_error(o.apt_path + ": no land airport with a runway in it; is it an apt.dat?");
+        throw nothing_to_write(o.apt_path +
+                               ": no land airport with a runway in it; is it an apt.dat?");
     navigation_data nav = read_navigation(o.nav_path, summary);
     summary.inputs.push_back({"nav.dat", o.nav_path, nav.header});
     if (nav.navaids.empty() && nav.localizers.empty())
-        throw build_error(o.nav_path + ": no VOR, NDB or localizer in it; is it a nav.dat?");
+        throw nothing_to_write(o.nav_path + ": no VOR, NDB or localizer in it; is it a nav.dat?");
     if (!o.corrections_dir.empty()) apply_corrections(o.corrections_dir, airports, nav, summary);
     warn_of_old_cycles(o.today, summary);
 
@@ -99,6 +100,8 @@ world_files build_world(const options& given, build_summary& summary) {
                              [](const airport& a, const std::string& i) { return a.ident < i; });
         if (found == airports.end() || found->ident != ident) summary.not_found.push_back(ident);
     }
+    if (summary.airports_written == 0)
+        throw nothing_to_write(o.apt_path + ": none of the airports --only names is in it");
     return files;
 }
 

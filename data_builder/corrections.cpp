@@ -1,26 +1,22 @@
 #include "corrections.h"
 
 #include "apt_reader.h"
-#include "input_file.h"
+#include "file_system.h"
 #include "nav_reader.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
 namespace world_data {
 
 namespace {
 
-std::vector<std::string> dat_files(const std::filesystem::path& folder) {
+// The folder's *.dat files in name order; none when there is no such folder.
+std::vector<std::string> dat_files(const std::string& folder) {
     std::vector<std::string> files;
-    std::error_code error;
-    if (!std::filesystem::exists(folder, error)) return files;
-    std::filesystem::directory_iterator entries(folder, error);
-    if (error) throw build_error(folder.string() + ": " + error.message());
-    for (const auto& entry : entries)
-        if (entry.path().extension() == ".dat") files.push_back(entry.path().string());
+    if (file_system::kind_of(folder) == file_system::entry_kind::missing) return files;
+    for (const std::string& name : file_system::names_in(folder))
+        if (name.ends_with(".dat")) files.push_back(file_system::path_in(folder, name));
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -36,14 +32,12 @@ void remove_named(std::vector<T>& items, const std::set<std::string>& names, Nam
 
 void apply_corrections(const std::string& dir, std::vector<airport>& airports, navigation_data& nav,
                        build_summary& summary) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(dir, error))
+    if (file_system::kind_of(dir) != file_system::entry_kind::folder)
         throw build_error(dir + ": no such folder (--corrections)");
-    const std::filesystem::path root(dir);
 
     std::vector<airport> corrected;
-    for (const std::string& path : dat_files(root / "apt")) {
-        airport_data data = read_airports(path, summary);
+    for (const std::string& path : dat_files(file_system::path_in(dir, "apt"))) {
+        airport_data data = read_airports(path, summary, true);
         summary.inputs.push_back({"apt.dat correction", path, data.header});
         for (airport& a : data.airports)
             corrected.push_back(std::move(a));
@@ -57,7 +51,7 @@ void apply_corrections(const std::string& dir, std::vector<airport>& airports, n
                     std::make_move_iterator(corrected.end()));
 
     std::vector<localizer> localizers;
-    for (const std::string& path : dat_files(root / "nav")) {
+    for (const std::string& path : dat_files(file_system::path_in(dir, "nav"))) {
         navigation_data data = read_navigation(path, summary, true);
         summary.inputs.push_back({"nav.dat correction", path, data.header});
         localizers.insert(localizers.end(), data.localizers.begin(), data.localizers.end());

@@ -1,6 +1,7 @@
 #include "fields.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace world_data {
 
@@ -39,6 +40,7 @@ std::optional<double> to_number(std::string_view text) {
     auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return {};
+    if (!std::isfinite(value)) return {}; // "nan", "inf": no value of any column
     return value;
 }
 
@@ -94,7 +96,7 @@ point_or_reason read_point(const columns& row, int lat, int lon) {
     auto longitude = to_number(row[lon]);
     if (!latitude || !longitude) {
         p.error = reason::NOT_A_NUMBER;
-    } else if (*latitude < -90 || *latitude > 90 || *longitude < -180 || *longitude > 180) {
+    } else if (!(*latitude >= -90 && *latitude <= 90 && *longitude >= -180 && *longitude <= 180)) {
         p.error = reason::COORDINATES;
     } else {
         p.latitude = *latitude;

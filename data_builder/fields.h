@@ -26,6 +26,7 @@ private:
     int count_ = 0;
 };
 
+// A finite number: "nan" and "inf" are none.
 std::optional<double> to_number(std::string_view text);
 std::optional<long> to_whole_number(std::string_view text);
 
@@ -49,6 +50,8 @@ inline constexpr const char* MISSING_COLUMNS = "missing columns";
 inline constexpr const char* NOT_A_NUMBER = "column that is no number";
 inline constexpr const char* COORDINATES = "coordinates out of range";
 inline constexpr const char* FREQUENCY = "frequency out of range";
+inline constexpr const char* ELEVATION = "elevation out of range";
+inline constexpr const char* BEARING = "bearing out of range";
 inline constexpr const char* DESIGNATOR = "runway designator not 1 to 3 letters and digits";
 inline constexpr const char* IDENT = "navaid identifier not letters and digits";
 } // namespace reason

@@ -36,17 +36,27 @@ int main(int argc, char** argv) {
         std::cout << USAGE;
         return 0;
     }
+    build_summary summary;
+    const std::string kept =
+        "the data files in " + o.out_root + "/vostrel were left as they were\n";
     try {
-        build_summary summary;
+        output_folder out(o.out_root, std::cerr);
         const world_files files = build_world(o, summary);
-        write_output_files(o.out_root, {{"prwydata.txt", files.runways},
-                                        {"pnavdata.txt", files.navaids},
-                                        {"DATA.txt", data_description(o, summary)}});
+        write_output_files(out, {{"prwydata.txt", files.runways},
+                                 {"pnavdata.txt", files.navaids},
+                                 {"DATA.txt", data_description(o, summary)}});
         print_summary(summary, std::cout);
         std::cout << "wrote " << o.out_root << "/vostrel/prwydata.txt, pnavdata.txt and DATA.txt\n";
         return 0;
+    } catch (const nothing_to_write& e) {
+        print_summary(summary, std::cout); // the rejected lines may tell why
+        std::cerr << "vostrel-data: " << e.what() << '\n' << kept;
+    } catch (const partly_replaced& e) {
+        std::cerr << "vostrel-data: " << e.what() << '\n';
+    } catch (const std::bad_alloc&) {
+        std::cerr << "vostrel-data: not enough memory to build the data files\n" << kept;
     } catch (const std::exception& e) {
-        std::cerr << "vostrel-data: " << e.what() << "\nno data file was written\n";
-        return 1;
+        std::cerr << "vostrel-data: " << e.what() << '\n' << kept;
     }
+    return 1;
 }

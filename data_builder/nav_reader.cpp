@@ -27,6 +27,9 @@ enum column : int {
     AIRPORT = 8
 };
 constexpr int NAVAID_COLUMNS = 8;
+// A localizer's bearing column: below 360, or from version 1150 on 360 times
+// a magnetic course of at most 360 plus a bearing below 360.
+constexpr double MAX_BEARING = 360.0 * 361;
 // The localizer's runway follows its airport, from version 1100 on after a region code.
 int runway_column(int version) {
     return version >= 1100 ? 10 : 9;
@@ -108,6 +111,7 @@ private:
         auto bearing = to_number(row[BEARING]);
         if (!frequency || !bearing) return reject(number, reason::NOT_A_NUMBER);
         if (!is_vhf(*frequency)) return reject(number, reason::FREQUENCY);
+        if (!(*bearing >= 0 && *bearing < MAX_BEARING)) return reject(number, reason::BEARING);
         localizer_bearing b = decode_localizer_bearing(*bearing, version_);
         data_.localizers.push_back({to_upper(row[IDENT]), to_upper(row[AIRPORT]),
                                     to_upper(row[runway]), kind,
@@ -143,7 +147,8 @@ localizer_bearing decode_localizer_bearing(double column, int version) {
 
 navigation_data read_navigation(const std::string& path, build_summary& summary, bool correction) {
     nav_parser parser(path, summary, correction ? NAV_CORRECTION : NAV_DAT);
-    return parse_lines(path, parser, "nav.dat");
+    return parse_lines(path, parser, "nav.dat",
+                       correction ? file_end::last_line : file_end::closing_row);
 }
 
 } // namespace world_data

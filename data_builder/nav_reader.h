@@ -11,9 +11,10 @@
 
 namespace world_data {
 
-// Throws build_error when the file cannot be read or is no nav.dat of a
-// known version. A `correction` (FlightGear's per-airport files) may also be
-// marked version 1000, with the rows of 810.
+// Throws build_error when the file cannot be read, is no nav.dat of a known
+// version, or ends before its row 99. A `correction` (FlightGear's
+// per-airport files) may also be marked version 1000, with the rows of 810,
+// and ends at its last line.
 navigation_data read_navigation(const std::string& path, build_summary& summary,
                                 bool correction = false);
 

@@ -14,8 +14,8 @@ const char* const USAGE =
     "(plain or gzip). --xplane: the apt.dat and earth_nav.dat of an X-Plane 11 or 12 folder\n"
     "(Custom Data/earth_nav.dat first); --corrections: a folder whose apt/*.dat and nav/*.dat\n"
     "replace whole airports; --radius: navaids listed within NM nautical miles of an airport\n"
-    "(default 30); --date: the day of the magnetic variation (default today, 2025-01-01 to\n"
-    "2029-12-31); --only: just these airports.\n";
+    "(default 30; more than 0, at most 300); --date: the day of the magnetic variation (default\n"
+    "today, 2025-01-01 to 2029-12-31); --only: just these airports.\n";
 
 namespace {
 int days_in_month(int year, int month) {
@@ -81,8 +81,9 @@ options parse_options(const std::vector<std::string>& args, double today) {
             o.out_root = value;
         } else if (name == "--radius") {
             auto nm = to_number(value);
-            if (!nm || *nm <= 0 || *nm > 300)
-                throw usage_error("--radius: \"" + value + "\" is no distance from 0 to 300 NM");
+            if (!nm || !(*nm > 0 && *nm <= 300))
+                throw usage_error("--radius: \"" + value +
+                                  "\" is no distance of more than 0 and at most 300 NM");
             o.radius_nm = *nm;
         } else if (name == "--date") {
             o.year = parse_date(value);

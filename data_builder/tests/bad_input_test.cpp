@@ -6,30 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 using namespace world_data;
-
-namespace {
-
-std::string gzip(const std::string& bytes) {
-    std::string out(compressBound(bytes.size()) + 64, '\0');
-    z_stream z{};
-    deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY); // gzip wrapper
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    z.avail_in = static_cast<uInt>(bytes.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
-}
-
-const std::string GOOD_APT = apt_header(1000) + QTST_AIRPORT + "99\r\n";
-const std::string GOOD_NAV = nav_header(810) + QTST_NAV_810 + "99\r\n";
-
-} // namespace
 
 TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
     const std::string long_apt = GOOD_APT + std::string(200000, '\n');
@@ -47,8 +24,8 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
          "nav.dat version 1300 is not one this program reads"},
         {"nav.dat as apt.dat", "I\r\n810 Version - metadata NavXP810.\r\n" + QTST_NAV_810, GOOD_NAV,
          false, "a nav.dat file where the apt.dat belongs"},
-        {"nav.dat without its mark as apt.dat", nav_header(1100) + QTST_NAV_810, GOOD_NAV, false,
-         "no land airport with a runway in it; is it an apt.dat?"},
+        {"nav.dat without its mark as apt.dat", nav_header(1100) + QTST_NAV_810 + "99\r\n",
+         GOOD_NAV, false, "no land airport with a runway in it; is it an apt.dat?"},
         {"apt.dat as nav.dat", GOOD_APT, GOOD_APT, false, "nav.dat version 1000 is not one"},
         {"apt.dat with its mark as nav.dat", GOOD_APT,
          "I\r\n1100 Version - metadata AptXP1100.\r\n" + QTST_AIRPORT, false,
@@ -71,7 +48,10 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
         EXPECT_EQ(folder.read("vostrel/prwydata.txt"), "OLD runways\r\n");
         EXPECT_EQ(folder.read("vostrel/pnavdata.txt"), "OLD navaids\r\n");
-        EXPECT_FALSE(std::filesystem::exists(folder.path / "vostrel/prwydata.txt.new"));
+        // Nothing of the run is left beside them (temporary files, a journal).
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path / "vostrel"),
+                                std::filesystem::directory_iterator()),
+                  2);
     }
 }
 

@@ -89,17 +89,24 @@ inline std::string xplane_runway_line(int nav_version) {
            " 27_LOC_270_10957_117.95_270 18_VIS_180_7256_ 36_VIS_360_7256_\r\n";
 }
 
+// QTST's two files, closed with their row 99, and what the builder makes of
+// them at 2025.0.
+inline const std::string GOOD_APT = apt_header(1000) + QTST_AIRPORT + "99\r\n";
+inline const std::string GOOD_NAV = nav_header(810) + QTST_NAV_810 + "99\r\n";
+inline const std::string QTST_NAVAID_LINES = "QTST QN NDB 415\r\nQTST QTV VOR 115.80\r\n";
+
 struct built {
     world_data::world_files files;
     world_data::build_summary summary;
 };
 
-// Builds from the two texts at 2025.0 with the default radius.
+// Builds from the two texts, each closed with its row 99, at 2025.0 with the
+// default radius.
 inline built build(const std::string& apt, const std::string& nav,
                    world_data::options o = world_data::options{}) {
     scratch_folder folder;
-    o.apt_path = folder.write("apt.dat", apt);
-    o.nav_path = folder.write("nav.dat", nav);
+    o.apt_path = folder.write("apt.dat", apt + "99\r\n");
+    o.nav_path = folder.write("nav.dat", nav + "99\r\n");
     o.year = 2025.0;
     built b;
     b.files = world_data::build_world(o, b.summary);

@@ -1,5 +1,6 @@
 // The program on an X-Plane folder, with correction files, and its DATA.txt.
 #include "fixtures.h"
+#include "input_file.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -107,4 +108,55 @@ TEST(Program, CorrectionFilesReplaceWholeAirports) {
     EXPECT_TRUE(contains(
         data, "The input files are under the GNU General Public License, version 2 or later"))
         << data;
+}
+
+// A correction file ends without a row 99 (FlightGear ships them so), yet is
+// read as strictly as the world files otherwise: a fault in its gzip stream
+// or a line beyond the limit stops the run, a number that is not finite or
+// out of its range rejects the line, naming the file and line.
+TEST(Program, CorrectionFilesAreCheckedLikeTheWorldFiles) {
+    const std::string header = "I\n1000 Version - data cycle 2013.10\n\n";
+    const std::string apt_fix = header + QTST_AIRPORT;
+    std::string bad_crc = gzip(apt_fix);
+    bad_crc[bad_crc.size() - 8] ^= 0x55; // the stream's CRC-32
+    const std::string cut = gzip(apt_fix).substr(0, gzip(apt_fix).size() / 2);
+    std::string nan_elevation = apt_fix;
+    nan_elevation.replace(header.size(), 8, "1    nan");
+    struct {
+        const char* name;
+        std::string apt_fix, nav_fix;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"a gzip stream with a wrong CRC", bad_crc, "", 1,
+         "fixes/apt/QTST.dat: the gzip stream is corrupt (incorrect data check)"},
+        {"a gzip stream cut short", cut, "", 1, "fixes/apt/QTST.dat: the gzip stream is truncated"},
+        {"a line beyond the limit", "",
+         header + "4 0.0 120.035 30 11030 18 90.0 IQTC QTST 09 " +
+             std::string(world_data::MAX_LINE_BYTES, 'x') + "\n",
+         1, "fixes/nav/QTST.dat:4: a line longer than 1048576 bytes"},
+        {"an elevation that is no number", nan_elevation, "", 0,
+         "fixes/apt/QTST.dat:4: column that is no number"},
+        {"a localizer bearing below 0", "",
+         header + "4 0.0 120.035 30 11030 18 -5 IQTC QTST 09 ILS\n", 0,
+         "fixes/nav/QTST.dat:4: bearing out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scratch_folder folder;
+        std::filesystem::create_directories(folder.path / "fixes/apt");
+        std::filesystem::create_directories(folder.path / "fixes/nav");
+        if (!c.apt_fix.empty()) folder.write("fixes/apt/QTST.dat", c.apt_fix);
+        if (!c.nav_fix.empty()) folder.write("fixes/nav/QTST.dat", c.nav_fix);
+        write_old_files(folder);
+        run_result r = run_program("--apt " + folder.write("apt.dat", GOOD_APT) + " --nav " +
+                                   folder.write("nav.dat", GOOD_NAV) + " --corrections " +
+                                   quoted(folder.path / "fixes") + " --out " +
+                                   quoted(folder.path / "out root") + " --date 2026-06-01");
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_TRUE(contains(r.output, c.message)) << r.output;
+        // A faulty correction corrects nothing: QTST stays as the world files give it.
+        EXPECT_EQ(folder.read("out root/vostrel/prwydata.txt"),
+                  c.status == 0 ? QTST_RUNWAY_LINE : "OLD\r\n");
+    }
 }

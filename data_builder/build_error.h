@@ -1,0 +1,13 @@
+// The error that stops a run of the builder.
+#pragma once
+
+#include <stdexcept>
+
+namespace world_data {
+
+// A failure that stops the whole run; its text is the message for the user.
+struct build_error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace world_data
