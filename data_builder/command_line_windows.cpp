@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "windows_text.h"
 
 #include <windows.h>
 
@@ -9,24 +10,13 @@
 
 namespace world_data {
 
-namespace {
-std::string utf8(const wchar_t* text) {
-    const int length = static_cast<int>(std::wcslen(text));
-    if (length == 0) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-} // namespace
-
 std::vector<std::string> command_line_arguments(int, char**) {
     int count = 0;
     std::unique_ptr<wchar_t*, decltype(&LocalFree)> arguments(
         CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
     std::vector<std::string> args;
     for (int i = 1; arguments && i < count; ++i)
-        args.push_back(utf8(arguments.get()[i]));
+        args.push_back(utf8(arguments.get()[i], static_cast<int>(std::wcslen(arguments.get()[i]))));
     return args;
 }
 

@@ -4,19 +4,13 @@
 #ifdef _WIN32
 
 #include "file_system.h"
+#include "windows_text.h"
 
 #include <windows.h>
 
 namespace world_data::file_system {
 
 namespace {
-
-std::string utf8(const wchar_t* text, int length) {
-    int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0) WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
-    return out;
-}
 
 std::string message_of(DWORD error) {
     wchar_t* text = nullptr;

@@ -10,8 +10,9 @@
 #   errors    a missing file, a truncated gzip stream, an output folder that
 #             cannot be made, a wrong option: the same exit status, and the
 #             message names the file as it was given
-#   paths     input files below a folder with non-ASCII letters: the same
-#             files and summary
+#   paths     inputs, an X-Plane folder and output roots below folders with
+#             non-ASCII letters and deeper than MAX_PATH: the same files and
+#             summary
 #   world     the world's inputs of flightgear-data-base: the same files
 #             (skipped, status 77, when the package is not installed)
 # Skipped (77) when the Linux program is not built (the native preset).
@@ -31,16 +32,18 @@ windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
 
 # run_both NAME ARG...: both programs with the same arguments, in which
 # @PATH@ stands for a path (its Linux form for one program, its Windows form
-# for the other) and @OUT@ for an output root of each program's own
-# ($work/NAME.linux, $work/NAME.windows). Leaves $work/NAME.{linux,windows}.
-# {out,err,status}, and in $work/NAME.paths each path's two forms.
+# for the other) and @OUT@ for an output root of each program's own,
+# OUT_PARENT/NAME.linux and OUT_PARENT/NAME.windows (OUT_PARENT: $work unless
+# set; $work/NAME.linux and NAME.windows lead there). Leaves
+# $work/NAME.{linux,windows}.{out,err,status}, and in $work/NAME.paths each
+# path's two forms.
 run_both() {
   local name=$1; shift
-  local linux_args=() windows_args=() arg
+  local parent=${OUT_PARENT:-$work} linux_args=() windows_args=() arg
   : >"$work/$name.paths"
   for arg in "$@"; do
     if [ "$arg" = @OUT@ ]; then
-      linux_args+=("$work/$name.linux") windows_args+=("$(windows_path "$work/$name.windows")")
+      linux_args+=("$parent/$name.linux") windows_args+=("$(windows_path "$parent/$name.windows")")
     elif [[ "$arg" == @*@ ]]; then
       arg=${arg:1:-1}
       linux_args+=("$arg") windows_args+=("$(windows_path "$arg")")
@@ -49,6 +52,10 @@ run_both() {
       linux_args+=("$arg") windows_args+=("$arg")
     fi
   done
+  if [ "$parent" != "$work" ]; then
+    ln -sfn "$parent/$name.linux" "$work/$name.linux"
+    ln -sfn "$parent/$name.windows" "$work/$name.windows"
+  fi
   "$linux" "${linux_args[@]}" >"$work/$name.linux.out" 2>"$work/$name.linux.err"
   echo $? >"$work/$name.linux.status"
   "$wine_env" wine "$exe" "${windows_args[@]}" >"$work/$name.windows.out" 2>"$work/$name.windows.err"
@@ -140,16 +147,27 @@ PY
   done
   ;;
 paths)
-  # Input files below a folder with non-ASCII letters, as a pilot's user
-  # folder may be named.
+  # Inputs, an X-Plane folder and the output roots below a folder with
+  # non-ASCII letters and one deeper than MAX_PATH (260 characters).
   wide="$work/Flugdaten Ærø ü"
-  mkdir -p "$wide"
+  long="$wide/$(printf 'l%.0s' {1..120})/$(printf 'm%.0s' {1..120})"
+  xplane="$wide/X-Plane 12 Ωmega"
+  mkdir -p "$long" "$xplane/Global Scenery/Global Airports/Earth nav data" "$xplane/Resources/default data"
+  [ "${#long}" -gt 260 ] || { echo "the long folder is only ${#long} characters"; exit 1; }
   cp "$fixtures/apt.dat" "$wide/apt.dat"
-  gzip -c "$fixtures/nav.dat" >"$wide/nav.dat.gz"
-  run_both wide --apt "@$wide/apt.dat@" --nav "@$wide/nav.dat.gz@" --date 2026-06-01 --out @OUT@
-  same_status wide 0
-  same_files wide
-  same_summary wide
+  gzip -c "$fixtures/nav.dat" >"$long/nav.dat.gz"
+  cp "$fixtures/apt.dat" "$xplane/Global Scenery/Global Airports/Earth nav data/apt.dat"
+  cp "$fixtures/nav.dat" "$xplane/Resources/default data/earth_nav.dat"
+  run_both wide --apt "@$wide/apt.dat@" --nav "@$long/nav.dat.gz@" --date 2026-06-01 --out @OUT@
+  # The output roots below the long folder, in one with a non-ASCII name.
+  OUT_PARENT="$long/Simulátor" run_both long --apt "@$wide/apt.dat@" --nav "@$long/nav.dat.gz@" \
+    --date 2026-06-01 --out @OUT@
+  run_both xplane --xplane "@$xplane@" --date 2026-06-01 --out @OUT@
+  for name in wide long xplane; do
+    same_status "$name" 0
+    same_files "$name"
+    same_summary "$name"
+  done
   ;;
 world)
   data=/usr/share/games/flightgear
