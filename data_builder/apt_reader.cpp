@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace world_data {
+namespace data_builder {
 
 namespace {
 
@@ -163,4 +163,4 @@ airport_data read_airports(const std::string& path, build_summary& summary, bool
                        correction ? file_end::last_line : file_end::closing_row);
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace world_data {
+namespace data_builder {
 
 // The airports with at least one land runway, in file order, and the file's
 // header. Throws build_error when the file cannot be read or is no apt.dat of
@@ -18,4 +18,4 @@ namespace world_data {
 airport_data read_airports(const std::string& path, build_summary& summary,
                            bool correction = false);
 
-} // namespace world_data
+} // namespace data_builder

@@ -3,11 +3,11 @@
 
 #include <stdexcept>
 
-namespace world_data {
+namespace data_builder {
 
 // A failure that stops the whole run; its text is the message for the user.
 struct build_error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-} // namespace world_data
+} // namespace data_builder

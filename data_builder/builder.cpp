@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <set>
 
-namespace world_data {
+namespace data_builder {
 
 namespace {
 
@@ -105,4 +105,4 @@ world_files build_world(const options& given, build_summary& summary) {
     return files;
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace world_data {
+namespace data_builder {
 
 struct world_files {
     std::string runways; // prwydata.txt
@@ -26,4 +26,4 @@ struct nothing_to_write : build_error {
 // cannot be read, nothing_to_write when the result would be empty.
 world_files build_world(const options& o, build_summary& summary);
 
-} // namespace world_data
+} // namespace data_builder

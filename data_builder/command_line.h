@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace world_data {
+namespace data_builder {
 
 // The arguments after the program's name, in UTF-8. On Windows they are
 // taken as wide characters from the system, whatever the ANSI code page
@@ -17,4 +17,4 @@ std::vector<std::string> command_line_arguments(int argc, char** argv);
 // system does so already.
 void prepare_console();
 
-} // namespace world_data
+} // namespace data_builder

@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-namespace world_data {
+namespace data_builder {
 
 std::vector<std::string> command_line_arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -8,4 +8,4 @@ std::vector<std::string> command_line_arguments(int argc, char** argv) {
 
 void prepare_console() {}
 
-} // namespace world_data
+} // namespace data_builder

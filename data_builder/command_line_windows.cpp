@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <memory>
 
-namespace world_data {
+namespace data_builder {
 
 std::vector<std::string> command_line_arguments(int, char**) {
     int count = 0;
@@ -51,4 +51,4 @@ void prepare_console() {
     static console_settings settings;
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-namespace world_data {
+namespace data_builder {
 
 namespace {
 
@@ -64,4 +64,4 @@ void apply_corrections(const std::string& dir, std::vector<airport>& airports, n
     nav.localizers.insert(nav.localizers.end(), localizers.begin(), localizers.end());
 }
 
-} // namespace world_data
+} // namespace data_builder

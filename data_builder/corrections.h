@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace world_data {
+namespace data_builder {
 
 // Reads DIR/apt/*.dat and DIR/nav/*.dat in name order. Each airport of the
 // apt files replaces the airports of that identifier; the localizers of the
@@ -18,4 +18,4 @@ namespace world_data {
 void apply_corrections(const std::string& dir, std::vector<airport>& airports, navigation_data& nav,
                        build_summary& summary);
 
-} // namespace world_data
+} // namespace data_builder

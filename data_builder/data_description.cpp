@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-namespace world_data {
+namespace data_builder {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string data_description(const options& o, const build_summary& s) {
     return with_crlf(out.str());
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -8,9 +8,9 @@
 
 #include <string>
 
-namespace world_data {
+namespace data_builder {
 
 // The text, with CR LF line ends as Windows editors show them.
 std::string data_description(const options& o, const build_summary& summary);
 
-} // namespace world_data
+} // namespace data_builder

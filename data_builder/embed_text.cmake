@@ -3,4 +3,4 @@ file(READ ${INPUT} text)
 file(WRITE ${OUTPUT}
   "// Generated from wmm2025_coefficients.txt at build time.\n"
   "#include \"magnetic_model.h\"\n"
-  "const char* const world_data::wmm2025_coefficients_text = R\"coefficients(${text})coefficients\";\n")
+  "const char* const data_builder::wmm2025_coefficients_text = R\"coefficients(${text})coefficients\";\n")

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace world_data {
+namespace data_builder {
 
 namespace {
 bool is_blank(char c) {
@@ -86,9 +86,9 @@ std::string to_upper(std::string_view text) {
     return out;
 }
 
-} // namespace world_data
+} // namespace data_builder
 
-namespace world_data {
+namespace data_builder {
 
 point_or_reason read_point(const columns& row, int lat, int lon) {
     point_or_reason p;
@@ -105,4 +105,4 @@ point_or_reason read_point(const columns& row, int lat, int lon) {
     return p;
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace world_data {
+namespace data_builder {
 
 // The first `max` columns of `line` (blanks and tabs separate them); fewer
 // when the line has fewer. Views into `line`.
@@ -40,9 +40,9 @@ std::string_view trim_blanks(std::string_view line);
 bool is_letters_and_digits(std::string_view text);
 std::string to_upper(std::string_view text);
 
-} // namespace world_data
+} // namespace data_builder
 
-namespace world_data {
+namespace data_builder {
 
 // Why a line is rejected, as the summary counts them.
 namespace reason {
@@ -63,4 +63,4 @@ struct point_or_reason {
 };
 point_or_reason read_point(const columns& row, int lat, int lon);
 
-} // namespace world_data
+} // namespace data_builder

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace world_data {
+namespace data_builder {
 
 namespace {
 
@@ -79,4 +79,4 @@ double cycle_start_year(std::string_view cycle) {
     return year + (number - 1) * DAYS_PER_CYCLE / DAYS_PER_YEAR;
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace world_data {
+namespace data_builder {
 
 struct file_kind {
     const char* name;           // "apt.dat"
@@ -34,4 +34,4 @@ void check_header_line(const file_kind& kind, const std::string& path, std::stri
 // of another form.
 double cycle_start_year(std::string_view cycle);
 
-} // namespace world_data
+} // namespace data_builder

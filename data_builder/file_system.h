@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace world_data::file_system {
+namespace data_builder::file_system {
 
 // A file open for reading from its start.
 class input {
@@ -98,4 +98,4 @@ unsigned long process_id();
 // Ends the process at once, as a kill would (for the tests' kill points).
 [[noreturn]] void kill_self();
 
-} // namespace world_data::file_system
+} // namespace data_builder::file_system

@@ -13,7 +13,7 @@
 #include <csignal>
 #include <cstring>
 
-namespace world_data::file_system {
+namespace data_builder::file_system {
 
 namespace {
 
@@ -184,6 +184,6 @@ void kill_self() {
     ::_exit(137);
 }
 
-} // namespace world_data::file_system
+} // namespace data_builder::file_system
 
 #endif

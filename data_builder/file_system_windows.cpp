@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-namespace world_data::file_system {
+namespace data_builder::file_system {
 
 namespace {
 
@@ -238,6 +238,6 @@ void kill_self() {
     ExitProcess(137);
 }
 
-} // namespace world_data::file_system
+} // namespace data_builder::file_system
 
 #endif

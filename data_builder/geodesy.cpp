@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace world_data {
+namespace data_builder {
 
 geodesic_line inverse(const geo_point& from, const geo_point& to) {
     geodesic_line line;
@@ -41,4 +41,4 @@ geo_point mean_point(const std::vector<geo_point>& points) {
     return mean;
 }
 
-} // namespace world_data
+} // namespace data_builder

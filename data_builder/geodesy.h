@@ -3,7 +3,7 @@
 
 #include "world.h"
 
-namespace world_data {
+namespace data_builder {
 
 inline constexpr double METRES_PER_FOOT = 0.3048;
 inline constexpr double METRES_PER_NM = 1852;
@@ -21,4 +21,4 @@ double distance_metres(const geo_point& from, const geo_point& to);
 // so that an airport across the 180th meridian stays where it is.
 geo_point mean_point(const std::vector<geo_point>& points);
 
-} // namespace world_data
+} // namespace data_builder

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace world_data {
+namespace data_builder {
 
 namespace {
 
@@ -195,4 +195,4 @@ bool read_lines(const std::string& path,
     }
 }
 
-} // namespace world_data
+} // namespace data_builder

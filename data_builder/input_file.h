@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace world_data {
+namespace data_builder {
 
 // The longest line read, its line end included: some thousand times the
 // longest line of the real files, and a bound on the memory one line takes.
@@ -55,4 +55,4 @@ auto parse_lines(const std::string& path, Parser& parser, const char* kind,
     }
 }
 
-} // namespace world_data
+} // namespace data_builder

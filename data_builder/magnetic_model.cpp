@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-namespace world_data {
+namespace data_builder {
 
 namespace {
 
@@ -138,4 +138,4 @@ double decimal_year(int year, int month, int day) {
     return year + (day_of_year - 1) / (is_leap(year) ? 366.0 : 365.0);
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace world_data {
+namespace data_builder {
 
 extern const char* const wmm2025_coefficients_text;
 
@@ -42,4 +42,4 @@ private:
 // over the days of that year).
 double decimal_year(int year, int month, int day);
 
-} // namespace world_data
+} // namespace data_builder

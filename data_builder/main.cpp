@@ -17,13 +17,13 @@ double today() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return world_data::decimal_year(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return data_builder::decimal_year(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    using namespace world_data;
+    using namespace data_builder;
     prepare_console();
     options o;
     try {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace world_data {
+namespace data_builder {
 
 namespace {
 
@@ -151,4 +151,4 @@ navigation_data read_navigation(const std::string& path, build_summary& summary,
                        correction ? file_end::last_line : file_end::closing_row);
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace world_data {
+namespace data_builder {
 
 // Throws build_error when the file cannot be read, is no nav.dat of a known
 // version, or ends before its row 99. A `correction` (FlightGear's
@@ -27,4 +27,4 @@ struct localizer_bearing {
 };
 localizer_bearing decode_localizer_bearing(double column, int version);
 
-} // namespace world_data
+} // namespace data_builder

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <tuple>
 
-namespace world_data {
+namespace data_builder {
 
 namespace {
 constexpr int LAT_CELLS = 180, LON_CELLS = 360;
@@ -110,4 +110,4 @@ std::string navaid_lines(const std::string& airport, const std::vector<const nav
     return out;
 }
 
-} // namespace world_data
+} // namespace data_builder

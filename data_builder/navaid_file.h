@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace world_data {
+namespace data_builder {
 
 inline constexpr int MAX_NAVAIDS_PER_AIRPORT = 20;
 
@@ -32,4 +32,4 @@ private:
 std::string navaid_lines(const std::string& airport, const std::vector<const navaid*>& near,
                          build_summary& summary);
 
-} // namespace world_data
+} // namespace data_builder

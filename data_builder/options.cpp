@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace world_data {
+namespace data_builder {
 
 const char* const USAGE =
     "usage: vostrel-data (--apt FILE --nav FILE | --xplane DIR) --out ROOT [--corrections DIR]\n"
@@ -103,4 +103,4 @@ options parse_options(const std::vector<std::string>& args, double today) {
     return o;
 }
 
-} // namespace world_data
+} // namespace data_builder

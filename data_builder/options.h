@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace world_data {
+namespace data_builder {
 
 struct options {
     std::string apt_path;
@@ -38,4 +38,4 @@ options parse_options(const std::vector<std::string>& args, double today);
 // throws usage_error for anything else.
 double parse_date(const std::string& text);
 
-} // namespace world_data
+} // namespace data_builder

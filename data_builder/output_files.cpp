@@ -5,7 +5,7 @@
 #include <ostream>
 #include <random>
 
-namespace world_data {
+namespace data_builder {
 
 namespace fs = file_system;
 
@@ -259,4 +259,4 @@ void output_folder::replace(const std::vector<output_file>& files) {
     kill_point("journal-removed");
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace world_data {
+namespace data_builder {
 
 // One file of the output folder: its name there and its bytes.
 struct output_file {
@@ -66,4 +66,4 @@ inline void write_output_files(output_folder& folder, const std::vector<output_f
     folder.replace(files);
 }
 
-} // namespace world_data
+} // namespace data_builder

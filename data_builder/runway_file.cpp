@@ -8,7 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 
-namespace world_data {
+namespace data_builder {
 
 std::string runway_end_key(std::string_view airport, std::string_view designator) {
     while (designator.size() > 1 && designator.front() == '0')
@@ -214,4 +214,4 @@ std::string runway_line(const airport& a, double declination, const localizer_in
     return out;
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-namespace world_data {
+namespace data_builder {
 
 inline constexpr int MAX_RUNWAY_FIELDS = 20;
 
@@ -59,4 +59,4 @@ int whole_degrees(double degrees);
 std::string runway_line(const airport& a, double declination, const localizer_index& localizers,
                         build_summary& summary);
 
-} // namespace world_data
+} // namespace data_builder

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-namespace world_data {
+namespace data_builder {
 
 void build_summary::reject_line(const std::string& file, long number, const std::string& reason) {
     ++lines_rejected[reason];
@@ -75,4 +75,4 @@ void print_summary(const build_summary& s, std::ostream& out) {
         out << "warning: " << warning << '\n';
 }
 
-} // namespace world_data
+} // namespace data_builder

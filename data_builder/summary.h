@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace world_data {
+namespace data_builder {
 
 struct rejected_line {
     std::string file;
@@ -69,4 +69,4 @@ struct build_summary {
 
 void print_summary(const build_summary& summary, std::ostream& out);
 
-} // namespace world_data
+} // namespace data_builder

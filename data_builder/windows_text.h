@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace world_data {
+namespace data_builder {
 
 // `length` UTF-16 units of `text`; with -1, up to and with its terminating zero.
 inline std::string utf8(const wchar_t* text, int length) {
@@ -16,4 +16,4 @@ inline std::string utf8(const wchar_t* text, int length) {
     return out;
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace world_data {
+namespace data_builder {
 
 struct geo_point {
     double latitude = 0;  // degrees, north positive
@@ -74,4 +74,4 @@ struct navigation_data {
     std::vector<navaid> navaids;
 };
 
-} // namespace world_data
+} // namespace data_builder

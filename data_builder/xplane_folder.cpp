@@ -2,7 +2,7 @@
 
 #include "file_system.h"
 
-namespace world_data {
+namespace data_builder {
 
 namespace {
 // Relative to the installation's folder, as X-Plane 11 and 12 lay it out.
@@ -37,4 +37,4 @@ xplane_files find_xplane_files(const std::string& dir) {
     return found;
 }
 
-} // namespace world_data
+} // namespace data_builder

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace world_data {
+namespace data_builder {
 
 struct xplane_files {
     std::string apt; // the airports of the installation's global scenery
@@ -15,4 +15,4 @@ struct xplane_files {
 // Finds the files in the folder `dir`. Throws build_error naming what is missing.
 xplane_files find_xplane_files(const std::string& dir);
 
-} // namespace world_data
+} // namespace data_builder

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace world_data;
+using namespace data_builder;
 
 TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
     const std::string long_apt = GOOD_APT + std::string(200000, '\n');

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-using namespace world_data;
+using namespace data_builder;
 
 namespace {
 

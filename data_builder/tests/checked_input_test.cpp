@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace world_data;
+using namespace data_builder;
 
 namespace {
 

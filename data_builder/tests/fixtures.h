@@ -96,19 +96,19 @@ inline const std::string GOOD_NAV = nav_header(810) + QTST_NAV_810 + "99\r\n";
 inline const std::string QTST_NAVAID_LINES = "QTST QN NDB 415\r\nQTST QTV VOR 115.80\r\n";
 
 struct built {
-    world_data::world_files files;
-    world_data::build_summary summary;
+    data_builder::world_files files;
+    data_builder::build_summary summary;
 };
 
 // Builds from the two texts, each closed with its row 99, at 2025.0 with the
 // default radius.
 inline built build(const std::string& apt, const std::string& nav,
-                   world_data::options o = world_data::options{}) {
+                   data_builder::options o = data_builder::options{}) {
     scratch_folder folder;
     o.apt_path = folder.write("apt.dat", apt + "99\r\n");
     o.nav_path = folder.write("nav.dat", nav + "99\r\n");
     o.year = 2025.0;
     built b;
-    b.files = world_data::build_world(o, b.summary);
+    b.files = data_builder::build_world(o, b.summary);
     return b;
 }

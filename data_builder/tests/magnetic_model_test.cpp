@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace world_data;
+using namespace data_builder;
 
 // WMM2025 test values (NOAA/NCEI and BGS): at the model's epoch, on the
 // ellipsoid, at 80 N 0 E and at the equator at 120 E; angles to 0.01 degrees,

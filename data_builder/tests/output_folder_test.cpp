@@ -16,7 +16,7 @@
 #include <random>
 #include <thread>
 
-using namespace world_data;
+using namespace data_builder;
 
 namespace {
 

@@ -133,7 +133,7 @@ TEST(Program, CorrectionFilesAreCheckedLikeTheWorldFiles) {
         {"a gzip stream cut short", cut, "", 1, "fixes/apt/QTST.dat: the gzip stream is truncated"},
         {"a line beyond the limit", "",
          header + "4 0.0 120.035 30 11030 18 90.0 IQTC QTST 09 " +
-             std::string(world_data::MAX_LINE_BYTES, 'x') + "\n",
+             std::string(data_builder::MAX_LINE_BYTES, 'x') + "\n",
          1, "fixes/nav/QTST.dat:4: a line longer than 1048576 bytes"},
         {"an elevation that is no number", nan_elevation, "", 0,
          "fixes/apt/QTST.dat:4: column that is no number"},

@@ -4,7 +4,7 @@
 
 #include "data/readers.h"
 
-using namespace world_data;
+using namespace data_builder;
 
 using RoundTrip = sim_root;
 

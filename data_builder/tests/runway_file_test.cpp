@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace world_data;
+using namespace data_builder;
 
 TEST(RunwayFile, WholeDegreesRunFromOneTo360) {
     struct {

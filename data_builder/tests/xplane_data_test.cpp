@@ -8,7 +8,7 @@
 #include <cmath>
 #include <sstream>
 
-using namespace world_data;
+using namespace data_builder;
 
 namespace {
 
