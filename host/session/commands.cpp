@@ -52,7 +52,7 @@ void press(session& s, const command& c, bool down) {
 
 constexpr std::size_t ANY = SIZE_MAX;
 
-constexpr command_spec table[] = {
+constexpr command_row table[] = {
     {"root", 0, 1, "root [PATH]", nullptr, [](session& s, const command& c) { s.set_root(c); }},
     {"load", 1, 1, "load MODULE", nullptr, [](session& s, const command& c) { s.load(c); }},
     {"place", 1, 3, "place GAUGE [as NAME]", check_place,
@@ -90,13 +90,13 @@ constexpr command_spec table[] = {
 
 } // namespace
 
-std::span<const command_spec> command_table() {
+std::span<const command_row> command_table() {
     return table;
 }
 
-const command_spec* find_command(const std::string& name) {
-    for (const command_spec& spec : table)
-        if (name == spec.name) return &spec;
+const command_row* find_command(const std::string& name) {
+    for (const command_row& row : table)
+        if (name == row.name) return &row;
     return nullptr;
 }
 

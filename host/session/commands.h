@@ -15,7 +15,7 @@ namespace host {
 
 class session;
 
-struct command_spec {
+struct command_row {
     const char* name;
     std::size_t min_args;
     std::size_t max_args; // SIZE_MAX: any number
@@ -26,8 +26,8 @@ struct command_spec {
     void (*run)(session& s, const command& c);
 };
 
-std::span<const command_spec> command_table();
+std::span<const command_row> command_table();
 // The row of a command name; null for none.
-const command_spec* find_command(const std::string& name);
+const command_row* find_command(const std::string& name);
 
 } // namespace host

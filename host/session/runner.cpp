@@ -12,10 +12,10 @@ int run_session(const std::vector<command>& script, host_platform& platform, tra
     try {
         session s(platform, out);
         for (const command& c : script) {
-            const command_spec* spec = find_command(c.name);
-            if (spec == nullptr) c.fail("unknown command '" + c.name + "'");
+            const command_row* row = find_command(c.name);
+            if (row == nullptr) c.fail("unknown command '" + c.name + "'");
             try {
-                spec->run(s, c);
+                row->run(s, c);
             } catch (const usage_error& e) {
                 c.fail(e.what());
             }

@@ -93,12 +93,12 @@ TEST(Script, EveryCommandIsDocumentedByItsUsage) {
     std::string page_text = text.str();
     for (std::size_t at; (at = page_text.find("\\|")) != std::string::npos;)
         page_text.erase(at, 1);
-    for (const host::command_spec& spec : host::command_table()) {
-        EXPECT_NE(page_text.find("`" + std::string(spec.usage) + "`"), std::string::npos)
-            << spec.usage;
-        EXPECT_EQ(error_of(std::string(spec.name) + " 1 2 3 4 5 6 7 8 9\n").find("unknown"),
+    for (const host::command_row& row : host::command_table()) {
+        EXPECT_NE(page_text.find("`" + std::string(row.usage) + "`"), std::string::npos)
+            << row.usage;
+        EXPECT_EQ(error_of(std::string(row.name) + " 1 2 3 4 5 6 7 8 9\n").find("unknown"),
                   std::string::npos)
-            << spec.name;
+            << row.name;
     }
 }
 
