@@ -28,8 +28,8 @@ constexpr std::uint16_t SURFACE_WATER = 0x02;
 // Delete-airport flags.
 constexpr std::uint16_t DELETE_ALL_FREQUENCIES = 1 << 3;
 constexpr std::uint16_t DELETE_ALL_RUNWAYS = 1 << 5;
-// VOR types; 4 is an ILS, 5 a VOT (a test transmitter).
-constexpr std::uint8_t VOR_TERMINAL = 1, VOR_HIGH = 3, ILS = 4, VOT = 5;
+// VOR types 1 to 3 (terminal, low, high); 4 an ILS, 5 a VOT (a test transmitter).
+constexpr std::uint8_t VOR_TERMINAL = 1, ILS = 4, VOT = 5;
 constexpr std::uint8_t HAS_NAV = 1 << 0; // clear for a DME alone
 
 // Airports' elevations as the X-Plane readers allow them, in feet.
@@ -68,6 +68,14 @@ std::optional<std::string> walk_subrecords(
         at += size;
     }
     return std::nullopt;
+}
+
+// Subrecords the builder passes over (lights, a DME, a name) must add up too.
+std::optional<std::string> subrecords_add_up(const bgl_bytes& file, std::uint64_t begin,
+                                             std::uint64_t end) {
+    return walk_subrecords(file, begin, end, [](std::uint16_t, std::uint64_t, std::uint32_t) {
+        return std::optional<std::string>();
+    });
 }
 
 std::optional<geo_point> position_at(const bgl_bytes& file, std::uint64_t at) {
@@ -110,10 +118,7 @@ decoded_record decode_runway(const bgl_bytes& file, std::uint64_t at, std::uint3
     r.closed[1] = (markings & SECONDARY_CLOSED) != 0;
     r.water = surface == SURFACE_WATER || r.designators[0].back() == 'W';
     // Its own subrecords (offset thresholds, lights) must add up too.
-    if (auto reason = walk_subrecords(file, at + RUNWAY_FIXED, at + size,
-                                      [](std::uint16_t, std::uint64_t, std::uint32_t) {
-                                          return std::optional<std::string>();
-                                      }))
+    if (auto reason = subrecords_add_up(file, at + RUNWAY_FIXED, at + size))
         return "runway at " + hex(at) + ": " + *reason;
     return std::monostate{};
 }
@@ -216,10 +221,7 @@ decoded_record decode_vor_ils(const bgl_bytes& file, std::uint64_t at, std::uint
             return "VOR " + *ident + ": frequency " + std::to_string(hz) +
                    " Hz off the 50 kHz grid of 108.00 to 117.95 MHz";
         // A VOR's subrecords (its DME, its name) must still add up.
-        if (auto reason = walk_subrecords(file, at + NAVAID_FIXED, at + size,
-                                          [](std::uint16_t, std::uint64_t, std::uint32_t) {
-                                              return std::optional<std::string>();
-                                          }))
+        if (auto reason = subrecords_add_up(file, at + NAVAID_FIXED, at + size))
             return "VOR " + *ident + ": " + *reason;
         return scenery_station{{*ident, navaid_kind::vor, *frequency, *position}, *variation};
     }
@@ -274,10 +276,7 @@ decoded_record decode_ndb(const bgl_bytes& file, std::uint64_t at, std::uint32_t
     if (!frequency)
         return "NDB " + *ident + ": frequency " + std::to_string(hz) +
                " Hz off the 0.5 kHz grid of 100 to 1799.5 kHz";
-    if (auto reason = walk_subrecords(file, at + NAVAID_FIXED, at + size,
-                                      [](std::uint16_t, std::uint64_t, std::uint32_t) {
-                                          return std::optional<std::string>();
-                                      }))
+    if (auto reason = subrecords_add_up(file, at + NAVAID_FIXED, at + size))
         return "NDB " + *ident + ": " + *reason;
     return scenery_station{{*ident, navaid_kind::ndb, *frequency, *position}, *variation};
 }

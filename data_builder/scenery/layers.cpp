@@ -30,9 +30,11 @@ void amend(merged_airport& m, const scenery_airport& higher, scenery_report& rep
             m.runways.clear();
             continue;
         }
-        for (const auto& [a, b] : d.runways) {
-            auto gone = std::remove_if(m.runways.begin(), m.runways.end(),
-                                       [&](const scenery_runway& r) { return same_ends(r, a, b); });
+        for (const auto& ends : d.runways) {
+            auto gone =
+                std::remove_if(m.runways.begin(), m.runways.end(), [&](const scenery_runway& r) {
+                    return same_ends(r, ends.first, ends.second);
+                });
             report.runways_deleted += std::distance(gone, m.runways.end());
             m.runways.erase(gone, m.runways.end());
         }
