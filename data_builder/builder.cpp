@@ -1,13 +1,12 @@
 #include "builder.h"
 
-#include "xplane/apt_reader.h"
-#include "xplane/corrections.h"
 #include "model/geodesy.h"
-#include "system/input_file.h"
 #include "model/magnetic_model.h"
-#include "xplane/nav_reader.h"
 #include "output/navaid_file.h"
 #include "output/runway_file.h"
+#include "xplane/apt_reader.h"
+#include "xplane/corrections.h"
+#include "xplane/nav_reader.h"
 #include "xplane/xplane_folder.h"
 
 #include <algorithm>

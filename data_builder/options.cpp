@@ -1,8 +1,8 @@
 #include "options.h"
 
-#include "system/fields.h"
 #include "model/calendar.h"
 #include "model/magnetic_model.h"
+#include "system/fields.h"
 
 namespace data_builder {
 

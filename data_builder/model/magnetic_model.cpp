@@ -1,7 +1,7 @@
 #include "model/magnetic_model.h"
 
-#include "system/fields.h"
 #include "system/build_error.h"
+#include "system/fields.h"
 
 #include <cmath>
 #include <numbers>

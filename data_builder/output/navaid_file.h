@@ -4,8 +4,8 @@
 //   KSFO OSI NDB 347
 #pragma once
 
-#include "output/line_counts.h"
 #include "model/world.h"
+#include "output/line_counts.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 
 #include "data/runway_line_format.h"
 #include "model/localizer_matching.h"
-#include "output/line_counts.h"
 #include "model/world.h"
+#include "output/line_counts.h"
 
 #include <map>
 #include <string>

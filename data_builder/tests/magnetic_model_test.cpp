@@ -1,5 +1,5 @@
 #include "model/magnetic_model.h"
-#include "system/input_file.h"
+#include "system/build_error.h"
 #include "options.h"
 
 #include <gtest/gtest.h>

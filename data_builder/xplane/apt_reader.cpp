@@ -1,9 +1,9 @@
 #include "xplane/apt_reader.h"
 
-#include "xplane/row_values.h"
-#include "xplane/file_header.h"
 #include "model/geodesy.h"
 #include "system/input_file.h"
+#include "xplane/file_header.h"
+#include "xplane/row_values.h"
 
 #include <optional>
 

@@ -3,9 +3,9 @@
 // heliports (17), water runways (101) and helipads (102) are left out.
 #pragma once
 
-#include "xplane/read_counts.h"
 #include "model/world.h"
 #include "xplane/file_header.h"
+#include "xplane/read_counts.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "xplane/corrections.h"
 
-#include "xplane/apt_reader.h"
 #include "system/file_system.h"
+#include "xplane/apt_reader.h"
 #include "xplane/nav_reader.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "xplane/file_header.h"
 
+#include "system/build_error.h"
 #include "system/fields.h"
-#include "system/input_file.h"
 
 #include <algorithm>
 

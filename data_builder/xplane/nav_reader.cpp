@@ -1,8 +1,8 @@
 #include "xplane/nav_reader.h"
 
-#include "xplane/row_values.h"
-#include "xplane/file_header.h"
 #include "system/input_file.h"
+#include "xplane/file_header.h"
+#include "xplane/row_values.h"
 
 #include <cmath>
 

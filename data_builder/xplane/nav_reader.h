@@ -4,9 +4,9 @@
 // the satellite and GBAS rows (14 to 16) and any other row are passed over.
 #pragma once
 
-#include "xplane/read_counts.h"
 #include "model/world.h"
 #include "xplane/file_header.h"
+#include "xplane/read_counts.h"
 
 #include <string>
 
