@@ -4,6 +4,7 @@
 #include "model/magnetic_model.h"
 #include "output/navaid_file.h"
 #include "output/runway_file.h"
+#include "scenery/scenery_reader.h"
 #include "xplane/apt_reader.h"
 #include "xplane/corrections.h"
 #include "xplane/nav_reader.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace data_builder {
 
@@ -50,9 +52,16 @@ void warn_of_old_cycles(double today, build_summary& summary) {
     }
 }
 
-} // namespace
+// What the display's files are made from, read from either source.
+struct world_input {
+    std::string source; // named where nothing is written
+    std::vector<airport> airports;
+    navigation_data nav;
+    // The scenery's own variation of each airport; the magnetic model's without.
+    std::optional<std::unordered_map<std::string, double>> declinations;
+};
 
-world_files build_world(const build_request& request, build_summary& summary) {
+world_input read_xplane_input(const build_request& request, build_summary& summary) {
     build_request o = request;
     if (!o.xplane_dir.empty()) {
         xplane_files found = find_xplane_files(o.xplane_dir);
@@ -63,18 +72,42 @@ world_files build_world(const build_request& request, build_summary& summary) {
             found.notes.clear(); // --nav names the navaids
         summary.notes = found.notes;
     }
+    world_input in{o.apt_path, {}, {}, std::nullopt};
     airport_data apt = read_airports(o.apt_path, summary);
     summary.inputs.push_back({"apt.dat", o.apt_path, apt.header});
-    std::vector<airport>& airports = apt.airports;
-    if (airports.empty())
+    in.airports = std::move(apt.airports);
+    if (in.airports.empty())
         throw nothing_to_write(o.apt_path +
                                ": no land airport with a runway in it; is it an apt.dat?");
-    navigation_data nav = read_navigation(o.nav_path, summary);
-    summary.inputs.push_back({"nav.dat", o.nav_path, nav.header});
-    if (nav.navaids.empty() && nav.localizers.empty())
+    in.nav = read_navigation(o.nav_path, summary);
+    summary.inputs.push_back({"nav.dat", o.nav_path, in.nav.header});
+    if (in.nav.navaids.empty() && in.nav.localizers.empty())
         throw nothing_to_write(o.nav_path + ": no VOR, NDB or localizer in it; is it a nav.dat?");
-    if (!o.corrections_dir.empty()) apply_corrections(o.corrections_dir, airports, nav, summary);
+    if (!o.corrections_dir.empty())
+        apply_corrections(o.corrections_dir, in.airports, in.nav, summary);
     warn_of_old_cycles(o.today, summary);
+    return in;
+}
+
+world_input read_scenery_input(const build_request& o, build_summary& summary) {
+    scenery::scenery_world world = scenery::read_scenery(o.scenery_root, summary.scenery);
+    world_input in{
+        summary.scenery.cfg_path, std::move(world.airports), {}, std::move(world.declinations)};
+    in.nav.localizers = std::move(world.localizers);
+    in.nav.navaids = std::move(world.navaids);
+    summary.navaids_read = static_cast<long>(in.nav.navaids.size());
+    if (in.airports.empty())
+        throw nothing_to_write(in.source + ": its active areas give no airport with a runway");
+    return in;
+}
+
+} // namespace
+
+world_files build_world(const build_request& o, build_summary& summary) {
+    world_input in =
+        o.scenery_root.empty() ? read_xplane_input(o, summary) : read_scenery_input(o, summary);
+    std::vector<airport>& airports = in.airports;
+    const navigation_data& nav = in.nav;
 
     sort_and_drop_duplicates(airports, summary);
     const localizer_index localizers = match_localizers(airports, nav.localizers, summary);
@@ -87,7 +120,9 @@ world_files build_world(const build_request& request, build_summary& summary) {
         const geo_point centre = reference_point(a);
         const double height_km = a.elevation_ft * METRES_PER_FOOT / 1000;
         const double declination =
-            model.field(centre.latitude, centre.longitude, height_km, o.year).declination;
+            in.declinations
+                ? in.declinations->at(a.ident)
+                : model.field(centre.latitude, centre.longitude, height_km, o.year).declination;
         files.runways += runway_line(a, declination, localizers, summary);
         files.navaids +=
             navaid_lines(a.ident, grid.within(centre, o.radius_nm * METRES_PER_NM), summary);
@@ -100,7 +135,7 @@ world_files build_world(const build_request& request, build_summary& summary) {
         if (found == airports.end() || found->ident != ident) summary.not_found.push_back(ident);
     }
     if (summary.airports_written == 0)
-        throw nothing_to_write(o.apt_path + ": none of the airports --only names is in it");
+        throw nothing_to_write(in.source + ": none of the airports --only names is in it");
     return files;
 }
 
