@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -140,6 +141,8 @@ struct station_spec {
 };
 
 inline std::string navaid_fields(const station_spec& s, std::uint8_t type, std::uint8_t flags) {
+    if (s.airport.size() > 4)
+        throw std::invalid_argument("a navaid's airport has 4 characters at most");
     const std::uint32_t region = s.airport.empty() ? 0 : packed(s.airport) << 11;
     return bytes()
         .u8(type)

@@ -113,8 +113,9 @@ inline std::string addon() {
                     {w::VOR_ILS_SECTION, {w::vor({"QTV", 47.301, 11.3, 115800000, 357})}}});
 }
 
-// `airports` generated airports in files of 1000, each with two runways and an
-// ILS, with a VOR and an NDB for every ten.
+// `airports` generated airports in files of 1000, each with two runways, an
+// ILS and 3 kB of subrecords the builder passes over, with a VOR and an NDB
+// for every ten.
 inline bool write_generated(const std::string& root, int airports) {
     std::string cfg = area(1, "Generated World", "Scenery\\World", 1, true);
     bool ok = true;
@@ -122,15 +123,18 @@ inline bool write_generated(const std::string& root, int airports) {
         std::vector<std::string> records, stations, beacons;
         for (int i = first; i < airports && i < first + 1000; ++i) {
             const double lat = -60 + 120.0 * (i % 997) / 997, lon = -179 + 358.0 * (i / 997) / 25.0;
-            std::string ident = "G";
-            for (int n = i, k = 0; k < 4; ++k, n /= 26)
-                ident += static_cast<char>('A' + n % 26);
+            // Four characters, as a navaid's airport field holds: a letter, then base 36.
+            const char* const DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+            std::string ident(1, static_cast<char>('A' + i / 1296 % 26));
+            ident += DIGITS[i / 36 % 36];
+            ident += DIGITS[i % 36];
+            ident += 'G';
             w::runway_spec a = {};
             a.lat = lat;
             a.lon = lon;
             a.number = 4;
             a.heading = 40;
-            a.ils[0] = "I" + ident.substr(1);
+            a.ils[0] = "I" + ident;
             w::runway_spec b = a;
             b.number = 11;
             b.heading = 110;
@@ -140,12 +144,15 @@ inline bool write_generated(const std::string& root, int airports) {
             ap.lat = lat;
             ap.lon = lon;
             ap.magvar = static_cast<float>(i % 20);
-            ap.subrecords = {w::runway(a), w::runway(b)};
+            // Taxiways, parking and the rest, which make up most of a real
+            // airport's bytes: walked over, not decoded.
+            ap.subrecords = {w::runway(a), w::runway(b),
+                             w::record(0x001C, std::string(3000, '\0'))};
             records.push_back(w::airport(ap));
             stations.push_back(w::ils({a.ils[0], lat, lon + 0.02, 110300000, 0, ident}, 40));
             if (i % 10 == 0) {
-                stations.push_back(w::vor({ident.substr(1, 3), lat + 0.1, lon, 113000000}));
-                beacons.push_back(w::ndb({ident.substr(1, 2), lat - 0.1, lon, 350000}));
+                stations.push_back(w::vor({ident.substr(0, 3), lat + 0.1, lon, 113000000}));
+                beacons.push_back(w::ndb({ident.substr(0, 2), lat - 0.1, lon, 350000}));
             }
         }
         char name[32];
