@@ -15,7 +15,8 @@ const char* const USAGE =
     "replace whole airports; --radius: navaids listed within NM nautical miles of an airport\n"
     "(default 30; more than 0, at most 300); --date: the day of the magnetic variation (default\n"
     "today, 2025-01-01 to 2029-12-31); --only: just these airports. --scenery: the simulator's\n"
-    "own scenery instead (SIMDIR: its folder, with SCENERY.CFG), with the scenery's variation.\n";
+    "own scenery instead (SIMDIR: its folder, with SCENERY.CFG; --out is SIMDIR unless given),\n"
+    "with the scenery's own magnetic variation.\n";
 
 namespace {
 std::set<std::string> parse_idents(const std::string& text) {
@@ -86,6 +87,8 @@ options parse_options(const std::vector<std::string>& args, double today) {
             throw usage_error(name + ": unknown option");
         }
     }
+    // The simulator's folder is where its display reads the files.
+    if (!o.scenery_root.empty() && o.out_root.empty()) o.out_root = o.scenery_root;
     const bool xplane_inputs = !o.xplane_dir.empty() || !o.apt_path.empty() ||
                                !o.nav_path.empty() || !o.corrections_dir.empty();
     if (!o.scenery_root.empty() && xplane_inputs)

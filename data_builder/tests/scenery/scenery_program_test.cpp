@@ -22,7 +22,8 @@ TEST(SceneryProgram, BuildsTheThreeFilesFromTheInstalledScenery) {
     scratch_folder folder;
     const std::filesystem::path root = folder.path / "Flight Simulator 9";
     ASSERT_TRUE(test_scenery::write(root.string()));
-    const run_result run = run_program("--scenery " + quoted(root) + " --out " + quoted(root));
+    // As README.txt gives it: the files go into the simulator's own folder.
+    const run_result run = run_program("--scenery " + quoted(root));
     ASSERT_EQ(run.status, 0) << run.output;
 
     // 14/32 renumbered 13/31 by the add-on; headings and the course less the
