@@ -3,10 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace data_builder::scenery {
+
+// An offset or an identifier as the summary lists it: "0x1A4".
+inline std::string hex(std::uint64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
+    return text;
+}
 
 class bgl_bytes {
 public:

@@ -1,7 +1,5 @@
 #include "scenery/bgl_file.h"
 
-#include <cstdio>
-
 namespace data_builder::scenery {
 
 namespace {
@@ -15,12 +13,6 @@ constexpr std::uint32_t SUBSECTION_ENTRY_SIZE = 16;
 
 bool read_section(std::uint32_t type) {
     return type == SECTION_AIRPORT || type == SECTION_VOR_ILS || type == SECTION_NDB;
-}
-
-std::string hex(std::uint64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
-    return text;
 }
 
 // The subsection entries' size the section's second field gives (16 or 20).

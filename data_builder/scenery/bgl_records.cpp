@@ -3,7 +3,6 @@
 #include "scenery/bgl_values.h"
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 namespace data_builder::scenery {
@@ -36,12 +35,6 @@ constexpr std::uint8_t HAS_NAV = 1 << 0; // clear for a DME alone
 constexpr double LOWEST_FT = -2000, HIGHEST_FT = 30000;
 // A runway shorter than 1 m or longer than 30 km is no runway.
 constexpr double SHORTEST_M = 1, LONGEST_M = 30000;
-
-std::string hex(std::uint64_t offset) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(offset));
-    return text;
-}
 
 // The subrecords in [begin, end): each must be at least a header long and
 // end inside the range, and together they must fill it. Calls `each` with

@@ -18,8 +18,9 @@ bool same_letters(const std::string& a, const std::string& b) {
            });
 }
 
-// `name` in `folder`, as written or else in another case.
-std::optional<std::string> entry_in(const std::string& folder, const std::string& name) {
+} // namespace
+
+std::optional<std::string> find_entry(const std::string& folder, const std::string& name) {
     const std::string exact = fs::path_in(folder, name);
     if (fs::kind_of(exact) != fs::entry_kind::missing) return exact;
     if (fs::kind_of(folder) != fs::entry_kind::folder) return std::nullopt;
@@ -27,6 +28,8 @@ std::optional<std::string> entry_in(const std::string& folder, const std::string
         if (same_letters(other, name)) return fs::path_in(folder, other);
     return std::nullopt;
 }
+
+namespace {
 
 bool absolute(const std::string& path) {
     return (!path.empty() && path.front() == '/') ||
@@ -51,7 +54,7 @@ std::optional<std::string> find_area_folder(const std::string& root, const std::
         const std::string name = path.substr(start, slash - start);
         start = slash + 1;
         if (name.empty() || name == ".") continue;
-        auto next = entry_in(at, name);
+        auto next = find_entry(at, name);
         if (!next) return std::nullopt;
         at = *next;
     }
@@ -60,7 +63,7 @@ std::optional<std::string> find_area_folder(const std::string& root, const std::
 }
 
 std::vector<std::string> bgl_files_of(const std::string& area_folder) {
-    auto scenery = entry_in(area_folder, "scenery");
+    auto scenery = find_entry(area_folder, "scenery");
     if (!scenery || fs::kind_of(*scenery) != fs::entry_kind::folder) return {};
     std::vector<std::string> names;
     for (const std::string& name : fs::names_in(*scenery))

@@ -9,6 +9,10 @@
 
 namespace data_builder::scenery {
 
+// `name` in `folder` as written, or else in another case; nothing when the
+// folder has no such entry.
+std::optional<std::string> find_entry(const std::string& folder, const std::string& name);
+
 // The folder as it exists, or nothing when it does not.
 std::optional<std::string> find_area_folder(const std::string& root, const std::string& folder);
 

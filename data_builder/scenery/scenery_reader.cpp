@@ -1,12 +1,10 @@
 #include "scenery/scenery_reader.h"
 
+#include "scenery/bgl_bytes.h"
 #include "scenery/scenery_cfg.h"
 #include "scenery/scenery_folders.h"
 #include "system/build_error.h"
 #include "system/file_system.h"
-
-#include <cctype>
-#include <cstdio>
 
 namespace data_builder::scenery {
 
@@ -27,22 +25,13 @@ void read_to(fs::input& in, std::string& bytes, std::uint64_t total) {
     }
 }
 
-std::string hex(std::uint64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
-    return text;
-}
-
 std::string find_cfg(const std::string& root) {
     if (fs::kind_of(root) != fs::entry_kind::folder)
         throw build_error(root + ": no such folder (the simulator's folder, with SCENERY.CFG)");
-    for (const std::string& name : fs::names_in(root)) {
-        std::string folded = name;
-        for (char& c : folded)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (folded == "SCENERY.CFG") return fs::path_in(root, name);
-    }
-    throw build_error(root + ": no SCENERY.CFG in it; is it the simulator's folder?");
+    auto cfg = find_entry(root, "SCENERY.CFG");
+    if (!cfg || fs::kind_of(*cfg) != fs::entry_kind::file)
+        throw build_error(root + ": no SCENERY.CFG in it; is it the simulator's folder?");
+    return *cfg;
 }
 
 } // namespace
