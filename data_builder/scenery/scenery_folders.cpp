@@ -31,10 +31,20 @@ std::optional<std::string> find_entry(const std::string& folder, const std::stri
 
 namespace {
 
-bool absolute(const std::string& path) {
-    return (!path.empty() && path.front() == '/') ||
-           (path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) &&
-            path[1] == ':' && path[2] == '/');
+// The length of the part of `path` (with '/') that names where it starts,
+// found as it is: "//server/share" of a network path, "C:/", "/"; 0 for a
+// path relative to the simulator's folder.
+std::size_t absolute_start(const std::string& path) {
+    if (path.compare(0, 2, "//") == 0) {
+        const std::size_t share = path.find('/', 2);
+        const std::size_t end = share == std::string::npos ? share : path.find('/', share + 1);
+        return end == std::string::npos ? path.size() : end;
+    }
+    if (!path.empty() && path.front() == '/') return 1;
+    if (path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+        path[2] == '/')
+        return 3;
+    return 0;
 }
 
 } // namespace
@@ -42,12 +52,8 @@ bool absolute(const std::string& path) {
 std::optional<std::string> find_area_folder(const std::string& root, const std::string& folder) {
     std::string path = folder;
     std::replace(path.begin(), path.end(), '\\', '/');
-    std::string at = root;
-    std::size_t start = 0;
-    if (absolute(path)) {
-        start = path.front() == '/' ? 1 : 3;
-        at = path.substr(0, start);
-    }
+    std::size_t start = absolute_start(path);
+    std::string at = start == 0 ? root : path.substr(0, start);
     while (start < path.size()) {
         std::size_t slash = path.find('/', start);
         if (slash == std::string::npos) slash = path.size();

@@ -94,5 +94,7 @@ TEST(SceneryFolders, FoldersAndFilesAreFoundWithoutRegardToCase) {
         bgl_files_of(*find_area_folder(base, "Addon Scenery")).empty());      // a folder named .bgl
     EXPECT_TRUE(find_area_folder(base, base + "/Scenery/World").has_value()); // absolute
     EXPECT_FALSE(find_area_folder(base, "Scenery\\Missing").has_value());
+    EXPECT_FALSE(
+        find_area_folder(base, "\\\\nohost\\share\\Scenery").has_value()); // a network path
     EXPECT_FALSE(find_area_folder(base, "Scenery\\World\\SCENERY\\A.bgl").has_value()); // a file
 }
