@@ -5,7 +5,7 @@
 #include "data/line_reader.h"
 #include "data/data_line.h"
 #include "data/number_conversion.h"
-#include "data/readers.h"
+#include "data/runway_reader.h"
 
 #include <algorithm>
 #include <array>
