@@ -63,9 +63,10 @@ std::optional<std::string> walk_subrecords(
     return std::nullopt;
 }
 
-// Subrecords the builder passes over (lights, a DME, a name) must add up too.
-std::optional<std::string> subrecords_add_up(const bgl_bytes& file, std::uint64_t begin,
-                                             std::uint64_t end) {
+// Subrecords the builder passes over (lights, a DME, a name) must add up too:
+// why they do not, or nothing.
+std::optional<std::string> subrecord_fault(const bgl_bytes& file, std::uint64_t begin,
+                                           std::uint64_t end) {
     return walk_subrecords(file, begin, end, [](std::uint16_t, std::uint64_t, std::uint32_t) {
         return std::optional<std::string>();
     });
@@ -111,7 +112,7 @@ decoded_record decode_runway(const bgl_bytes& file, std::uint64_t at, std::uint3
     r.closed[1] = (markings & SECONDARY_CLOSED) != 0;
     r.water = surface == SURFACE_WATER || r.designators[0].back() == 'W';
     // Its own subrecords (offset thresholds, lights) must add up too.
-    if (auto reason = subrecords_add_up(file, at + RUNWAY_FIXED, at + size))
+    if (auto reason = subrecord_fault(file, at + RUNWAY_FIXED, at + size))
         return "runway at " + hex(at) + ": " + *reason;
     return std::monostate{};
 }
@@ -148,11 +149,18 @@ decoded_record decode_delete(const bgl_bytes& file, std::uint64_t at, std::uint3
 } // namespace
 
 decoded_record decode_airport(const bgl_bytes& file, std::uint64_t at, std::uint32_t size) {
-    const bool fsx = file.u16(at) == record_id::AIRPORT_FSX;
-    const std::uint32_t fixed = fsx ? AIRPORT_FSX_FIXED : AIRPORT_FS2004_FIXED;
+    bool fsx = file.u16(at) == record_id::AIRPORT_FSX;
+    std::uint32_t fixed = fsx ? AIRPORT_FSX_FIXED : AIRPORT_FS2004_FIXED;
     if (size < fixed)
         return "airport record of " + std::to_string(size) + " bytes, its fields need " +
                std::to_string(fixed);
+    // Some compilers write FS2004's fields under FSX's identifier: where the
+    // subrecords add up only after FS2004's fixed part, that is the layout.
+    if (fsx && subrecord_fault(file, at + fixed, at + size) &&
+        !subrecord_fault(file, at + AIRPORT_FS2004_FIXED, at + size)) {
+        fsx = false;
+        fixed = AIRPORT_FS2004_FIXED;
+    }
     scenery_airport a;
     a.fsx_layout = fsx;
     auto position = position_at(file, at + 0x0C);
@@ -214,7 +222,7 @@ decoded_record decode_vor_ils(const bgl_bytes& file, std::uint64_t at, std::uint
             return "VOR " + *ident + ": frequency " + std::to_string(hz) +
                    " Hz off the 50 kHz grid of 108.00 to 117.95 MHz";
         // A VOR's subrecords (its DME, its name) must still add up.
-        if (auto reason = subrecords_add_up(file, at + NAVAID_FIXED, at + size))
+        if (auto reason = subrecord_fault(file, at + NAVAID_FIXED, at + size))
             return "VOR " + *ident + ": " + *reason;
         return scenery_station{{*ident, navaid_kind::vor, *frequency, *position}, *variation};
     }
@@ -269,7 +277,7 @@ decoded_record decode_ndb(const bgl_bytes& file, std::uint64_t at, std::uint32_t
     if (!frequency)
         return "NDB " + *ident + ": frequency " + std::to_string(hz) +
                " Hz off the 0.5 kHz grid of 100 to 1799.5 kHz";
-    if (auto reason = subrecords_add_up(file, at + NAVAID_FIXED, at + size))
+    if (auto reason = subrecord_fault(file, at + NAVAID_FIXED, at + size))
         return "NDB " + *ident + ": " + *reason;
     return scenery_station{{*ident, navaid_kind::ndb, *frequency, *position}, *variation};
 }

@@ -99,13 +99,9 @@ std::vector<Station> once_each(const std::vector<Station>& all, Key key, Place p
     return kept;
 }
 
-std::string frequency_text(int frequency) {
-    return megahertz_text(frequency);
-}
-
 class ils_ties {
 public:
-    ils_ties(std::vector<scenery_ils> stations)
+    explicit ils_ties(std::vector<scenery_ils> stations)
         : stations_(std::move(stations)), used_(stations_.size()) {
         for (std::size_t i = 0; i < stations_.size(); ++i)
             by_ident_[stations_[i].ident].push_back(i);
@@ -136,7 +132,7 @@ public:
         for (std::size_t i = 0; i < stations_.size(); ++i)
             if (!used_[i])
                 report.ils_without_end.add(
-                    stations_[i].ident + ' ' + frequency_text(stations_[i].frequency) +
+                    stations_[i].ident + ' ' + megahertz_text(stations_[i].frequency) +
                     (stations_[i].airport.empty() ? "" : " of " + stations_[i].airport));
     }
 

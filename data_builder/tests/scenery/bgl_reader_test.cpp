@@ -119,9 +119,14 @@ std::string sample_airport(bool fsx) {
 } // namespace
 
 TEST(SceneryBgl, AnAirportOfEitherLayoutGivesItsFieldsAndRunways) {
-    for (bool fsx : {false, true}) {
-        SCOPED_TRACE(fsx ? "FSX" : "FS2004");
-        const bgl_contents c = read_bgl(w::file({{w::AIRPORT_SECTION, {sample_airport(fsx)}}}));
+    // FS2004's fields under FSX's identifier, as some compilers write them.
+    std::string mixed = sample_airport(false);
+    mixed[0] = 0x3C;
+    for (const auto& [fsx, record] :
+         {std::pair{false, sample_airport(false)}, std::pair{true, sample_airport(true)},
+          std::pair{false, mixed}}) {
+        SCOPED_TRACE(record[0] == 0x3C ? (fsx ? "FSX" : "FS2004 fields as FSX") : "FS2004");
+        const bgl_contents c = read_bgl(w::file({{w::AIRPORT_SECTION, {record}}}));
         ASSERT_EQ(c.state, bgl_state::read);
         EXPECT_TRUE(c.problems.empty());
         ASSERT_EQ(c.airports.size(), 1u);
