@@ -1,0 +1,165 @@
+#include "localizer_siting.h"
+
+#include "geodesy.h"
+#include "runway_file.h" // degrees_between
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+namespace data_builder {
+
+namespace {
+
+constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180;
+// Two ends whose thresholds the course passes this close are equally near.
+constexpr double SAME_DISTANCE_M = 1;
+
+std::string distance_text(double metres) {
+    char text[32];
+    metres = std::abs(metres);
+    if (metres < 10000)
+        std::snprintf(text, sizeof text, "%.0f m", metres);
+    else
+        std::snprintf(text, sizeof text, "%.1f km", metres / 1000);
+    return text;
+}
+
+// An offset course comes back towards the centre line: by the threshold it
+// is at most half as far from it as the antenna. A parallel runway's
+// localizer, on its own line, stays as far off as it stands.
+bool on_offset_course(const antenna_place& p) {
+    return p.threshold_behind &&
+           p.course_from_threshold_m <= siting::MAX_METRES_COURSE_FROM_THRESHOLD &&
+           p.course_from_threshold_m <= std::abs(p.off_centre_line_m) / 2;
+}
+
+// Why the antenna cannot serve the end, or nullptr when it can. `named`:
+// the row names this end, which may then be served by an offset course. Of
+// several distances out of bounds, the largest is the reason.
+const char* unfit(const antenna_place& p, bool named) {
+    const double max_degrees =
+        named ? siting::MAX_DEGREES_OFF_NAMED_END : siting::MAX_DEGREES_OFF_OTHER_END;
+    if (p.degrees_off > max_degrees) return "bearing";
+    const bool on_line = std::abs(p.off_centre_line_m) <= siting::MAX_METRES_OFF_CENTRE_LINE ||
+                         (named && on_offset_course(p));
+    const char* why = on_line ? nullptr : "off";
+    double worst = on_line ? 0 : std::abs(p.off_centre_line_m);
+    if (p.beyond_far_end_m < -siting::MAX_METRES_SHORT_OF_FAR_END && -p.beyond_far_end_m > worst)
+        why = "short";
+    if (p.beyond_far_end_m > siting::MAX_METRES_BEYOND_FAR_END && p.beyond_far_end_m > worst)
+        why = "beyond";
+    return why;
+}
+
+std::string explain(const char* why, const antenna_place& p, const runway_end& e) {
+    const std::string why_text(why);
+    if (why_text == "bearing") {
+        char text[64];
+        std::snprintf(text, sizeof text, "bearing %.1f degrees off the heading of ", p.degrees_off);
+        return text + e.designator;
+    }
+    if (why_text == "short")
+        return "antenna " + distance_text(p.beyond_far_end_m) + " short of the far end of " +
+               e.designator;
+    if (why_text == "beyond")
+        return "antenna " + distance_text(p.beyond_far_end_m) + " beyond the far end of " +
+               e.designator;
+    return "antenna " + distance_text(p.off_centre_line_m) + " off the centre line of " +
+           e.designator;
+}
+
+// Of the ends that do not fit, the one a reason is given for: ends the
+// bearing could serve first (within 15, 30, 90 degrees), then the nearest to
+// the course.
+auto miss_rank(const antenna_place& p) {
+    const int bearing_rank = p.degrees_off <= siting::MAX_DEGREES_OFF_OTHER_END   ? 0
+                             : p.degrees_off <= siting::MAX_DEGREES_OFF_NAMED_END ? 1
+                             : p.degrees_off <= 90                                ? 2
+                                                                                  : 3;
+    return std::make_pair(bearing_rank, p.course_from_threshold_m);
+}
+
+bool names(const localizer_position& l, const runway_end& e) {
+    return runway_end_key("", l.designator) == runway_end_key("", e.designator);
+}
+
+} // namespace
+
+antenna_place place_against(const runway& r, int end, const geo_point& antenna,
+                            double true_bearing) {
+    const runway_end& approached = r.ends[end];
+    const runway_end& far = r.ends[1 - end];
+    antenna_place p;
+    // Past the far end the centre line runs on opposite the far end's own heading.
+    const geodesic_line from_far = inverse(far.threshold, antenna);
+    const double across = (from_far.azimuth_from - (far.true_heading + 180)) * RADIANS_PER_DEGREE;
+    p.beyond_far_end_m = from_far.metres * std::cos(across);
+    p.off_centre_line_m = from_far.metres * std::sin(across);
+    // The course flown back from the antenna, against the approached threshold.
+    const geodesic_line back = inverse(antenna, approached.threshold);
+    const double off_course = (back.azimuth_from - (true_bearing + 180)) * RADIANS_PER_DEGREE;
+    p.course_from_threshold_m = std::abs(back.metres * std::sin(off_course));
+    p.threshold_behind = back.metres * std::cos(off_course) > 0;
+    p.degrees_off = degrees_between(true_bearing, approached.true_heading);
+    return p;
+}
+
+siting_result site_localizer(const airport& a, const localizer_position& l) {
+    siting_result best;
+    double best_distance = std::numeric_limits<double>::infinity();
+    // What ruled out the end it names (the first such), else the nearest end it faces.
+    const char* named_why = nullptr;
+    siting_result named_miss, nearest_miss;
+    bool have_nearest = false;
+    bool back_course = false;
+
+    for (const runway& r : a.runways)
+        for (int e = 0; e < 2; ++e) {
+            const runway_end& end = r.ends[e];
+            const bool named = names(l, end);
+            const antenna_place p = place_against(r, e, l.antenna, l.true_bearing);
+            const char* why = unfit(p, named);
+            if (why == nullptr) {
+                const bool nearer = p.course_from_threshold_m < best_distance - SAME_DISTANCE_M;
+                const bool as_near = p.course_from_threshold_m <= best_distance + SAME_DISTANCE_M;
+                if (nearer || (as_near && named && !best.named)) {
+                    best.end = &end;
+                    best.named = named;
+                    best.place = p;
+                    best_distance = p.course_from_threshold_m;
+                }
+                continue;
+            }
+            if (named && named_why == nullptr) {
+                named_why = why;
+                named_miss.place = p;
+                named_miss.why_not = explain(why, p, end);
+                // Before the named end, on the line of the other end's front
+                // course: the back course of that localizer.
+                const antenna_place other = place_against(r, 1 - e, l.antenna, l.true_bearing);
+                back_course =
+                    p.degrees_off <= siting::MAX_DEGREES_OFF_NAMED_END &&
+                    std::abs(other.off_centre_line_m) <= siting::MAX_METRES_OFF_CENTRE_LINE &&
+                    other.beyond_far_end_m >= -siting::MAX_METRES_SHORT_OF_FAR_END &&
+                    other.beyond_far_end_m <= siting::MAX_METRES_BEYOND_FAR_END;
+                if (back_course)
+                    named_miss.why_not =
+                        "a back course: antenna before the threshold of " + end.designator;
+            }
+            if (!have_nearest || miss_rank(p) < miss_rank(nearest_miss.place)) {
+                have_nearest = true;
+                nearest_miss.place = p;
+                nearest_miss.why_not = explain(why, p, end);
+            }
+        }
+    if (best.end != nullptr) return best;
+    if (named_why != nullptr) {
+        named_miss.back_course = back_course;
+        return named_miss;
+    }
+    return nearest_miss;
+}
+
+} // namespace data_builder

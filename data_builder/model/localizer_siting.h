@@ -1,0 +1,70 @@
+// Where a localizer's antenna stands against the runways of its airport, and
+// so which runway end it can serve. A localizer's antenna stands beyond the
+// far end of the runway it serves, on the extended centre line, its front
+// course pointing at it along the runway; an offset localizer (a course a few
+// degrees off the runway's) stands off the line where its course, flown
+// back, leads to the threshold. The figures and their sources are in
+// docs/data-files.md ("Where a localizer stands").
+#pragma once
+
+#include "world.h"
+
+#include <string>
+#include <string_view>
+
+namespace data_builder {
+
+namespace siting {
+// Along the extended centre line, from the far end: nominally 300 to 600 m
+// beyond it; a little short of it where a stopway or the data's rounding
+// puts the end beyond the antenna, farther where terrain asks for it.
+inline constexpr double MAX_METRES_SHORT_OF_FAR_END = 300;
+inline constexpr double MAX_METRES_BEYOND_FAR_END = 3000;
+// Across it: the antenna array stands on the line; this is the data's error.
+inline constexpr double MAX_METRES_OFF_CENTRE_LINE = 150;
+// An offset course, flown back from the antenna, passes the threshold within this.
+inline constexpr double MAX_METRES_COURSE_FROM_THRESHOLD = 1000;
+// The bearing against the heading of the end it serves: the end the row
+// names may be served by an offset course (LDA) up to the straight-in limit
+// of 30 degrees; another end (the runway renumbered since) only within 15.
+inline constexpr double MAX_DEGREES_OFF_NAMED_END = 30;
+inline constexpr double MAX_DEGREES_OFF_OTHER_END = 15;
+} // namespace siting
+
+// Where an antenna stands against one end of a runway (the end approached).
+struct antenna_place {
+    double beyond_far_end_m = 0;  // along the centre line past the other end; negative short of it
+    double off_centre_line_m = 0; // across the extended centre line, right of the approach positive
+    double course_from_threshold_m = 0; // how far the course, flown back, passes the threshold
+    bool threshold_behind = false;      // the threshold lies on the approach side of the antenna
+    double degrees_off = 0;             // between the bearing and the end's heading
+};
+
+antenna_place place_against(const runway& r, int end, const geo_point& antenna,
+                            double true_bearing);
+
+// What the siting needs of a localizer's row.
+struct localizer_position {
+    geo_point antenna;
+    double true_bearing = 0;     // of its front course, degrees
+    std::string_view designator; // of the end the row names
+};
+
+// Which end of `a` the localizer serves, by where its antenna stands.
+struct siting_result {
+    const runway_end* end = nullptr; // null: no end fits
+    bool named = false;              // the end has the designator the row names
+    bool back_course = false;        // the antenna stands before the named end: a back course
+    antenna_place place;             // against the end served, or the nearest end that ruled it out
+    std::string why_not;             // when no end fits: "antenna 713 m off the centre line of 22"
+};
+
+// Every end of every runway is tried. An end fits when the bearing lies
+// within the figures above of its heading, the antenna within the distances
+// above beyond its far end, and on its centre line or on an offset course
+// that leads to its threshold. Of the ends that fit, the one whose threshold
+// the course passes nearest serves; at equal distance (1 m), the end the row
+// names.
+siting_result site_localizer(const airport& a, const localizer_position& l);
+
+} // namespace data_builder

@@ -1,0 +1,66 @@
+#include "runway_designator.h"
+
+#include "runway_file.h" // degrees_between
+
+#include <utility>
+
+namespace data_builder {
+
+namespace {
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A designator and its heading are apart by more than this when they name
+// opposite directions: variation and rounding stay far below it.
+constexpr double MAX_DEGREES_DESIGNATOR_OFF = 90;
+
+// The end's heading against its designator's: nullopt when it names no number.
+std::optional<bool> fits(const runway_end& e, std::string_view designator, double declination) {
+    const std::optional<data_builder::designator> d = parse_designator(designator);
+    if (!d) return std::nullopt;
+    const double heading = d->suffix == 'T' ? e.true_heading : e.true_heading - declination;
+    return degrees_between(heading, designator_heading(*d)) <= MAX_DEGREES_DESIGNATOR_OFF;
+}
+
+} // namespace
+
+std::optional<designator> parse_designator(std::string_view text) {
+    std::size_t digits = 0;
+    while (digits < text.size() && is_digit(text[digits]))
+        ++digits;
+    if (digits == 0 || digits > 2) return std::nullopt;
+    const std::string_view rest = text.substr(digits);
+    if (rest.size() > 1 || (rest.size() == 1 && !is_letter(rest[0]))) return std::nullopt;
+    designator d;
+    d.number = text[0] - '0';
+    if (digits == 2) d.number = d.number * 10 + (text[1] - '0');
+    if (d.number < 1 || d.number > 36) return std::nullopt;
+    if (!rest.empty()) d.suffix = static_cast<char>(rest[0] & ~0x20); // upper case
+    return d;
+}
+
+char side_letter(std::string_view designator) {
+    if (designator.empty()) return 0;
+    const char last = static_cast<char>(designator.back() & ~0x20);
+    return last == 'L' || last == 'C' || last == 'R' ? last : 0;
+}
+
+end_order order_of_ends(const runway& r, double declination) {
+    const std::optional<bool> first = fits(r.ends[0], r.ends[0].designator, declination);
+    const std::optional<bool> second = fits(r.ends[1], r.ends[1].designator, declination);
+    if (!first || !second || (*first && *second)) return end_order::as_given;
+    const std::optional<bool> first_swapped = fits(r.ends[0], r.ends[1].designator, declination);
+    const std::optional<bool> second_swapped = fits(r.ends[1], r.ends[0].designator, declination);
+    return *first_swapped && *second_swapped ? end_order::reversed : end_order::disagrees;
+}
+
+void swap_designators(runway& r) {
+    std::swap(r.ends[0].designator, r.ends[1].designator);
+}
+
+} // namespace data_builder

@@ -1,0 +1,45 @@
+// What a runway designator says: "09L" is the runway whose magnetic heading
+// is about 090, the left one of its parallels; and whether a runway's two
+// ends are given in the order their coordinates put them.
+#pragma once
+
+#include "world.h"
+
+#include <optional>
+#include <string_view>
+
+namespace data_builder {
+
+struct designator {
+    int number = 0;  // 1 to 36: the heading in tens of degrees
+    char suffix = 0; // the last character when it is a letter ('L', 'C', 'R', 'T', ...), else 0
+};
+
+// "09", "9", "09L", "36T": one or two digits from 1 to 36, then at most one
+// letter. Anything else ("ILS-cat-I", a region code "LF", "xxx") is none.
+std::optional<designator> parse_designator(std::string_view text);
+
+// The parallel a designator names: its last character when that is L, C or
+// R ("09L" is left), else 0. Nothing else of the text counts.
+char side_letter(std::string_view designator);
+
+// The heading a designator stands for, in degrees (36 is 360).
+inline double designator_heading(const designator& d) {
+    return d.number * 10.0;
+}
+
+// How a runway's designators sit against the headings of its ends.
+enum class end_order {
+    as_given,  // each end's heading within 90 degrees of its designator, or no number to check
+    reversed,  // each designator fits the other end: the row gave them in the wrong order
+    disagrees, // neither order fits both ends
+};
+
+// Ends are compared by magnetic heading (true heading less `declination`),
+// except an end whose designator ends in T, which is true.
+end_order order_of_ends(const runway& r, double declination);
+
+// Puts the designators of a reversed runway where its coordinates say.
+void swap_designators(runway& r);
+
+} // namespace data_builder
