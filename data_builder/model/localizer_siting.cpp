@@ -26,13 +26,16 @@ std::string distance_text(double metres) {
     return text;
 }
 
-// An offset course comes back towards the centre line: by the threshold it
-// is at most half as far from it as the antenna. A parallel runway's
-// localizer, on its own line, stays as far off as it stands.
+bool on_centre_line(const antenna_place& p) {
+    return std::abs(p.off_centre_line_m) <= siting::MAX_METRES_OFF_CENTRE_LINE &&
+           p.beyond_far_end_m >= -siting::MAX_METRES_SHORT_OF_FAR_END &&
+           p.beyond_far_end_m <= siting::MAX_METRES_BEYOND_FAR_END;
+}
+
 bool on_offset_course(const antenna_place& p) {
-    return p.threshold_behind &&
+    return p.degrees_off >= siting::MIN_DEGREES_OFFSET && p.threshold_behind &&
            p.course_from_threshold_m <= siting::MAX_METRES_COURSE_FROM_THRESHOLD &&
-           p.course_from_threshold_m <= std::abs(p.off_centre_line_m) / 2;
+           p.past_threshold_m >= 0 && p.beyond_far_end_m <= siting::MAX_METRES_BEYOND_FAR_END;
 }
 
 // Why the antenna cannot serve the end, or nullptr when it can. `named`:
@@ -42,12 +45,13 @@ const char* unfit(const antenna_place& p, bool named) {
     const double max_degrees =
         named ? siting::MAX_DEGREES_OFF_NAMED_END : siting::MAX_DEGREES_OFF_OTHER_END;
     if (p.degrees_off > max_degrees) return "bearing";
-    const bool on_line = std::abs(p.off_centre_line_m) <= siting::MAX_METRES_OFF_CENTRE_LINE ||
-                         (named && on_offset_course(p));
-    const char* why = on_line ? nullptr : "off";
-    double worst = on_line ? 0 : std::abs(p.off_centre_line_m);
-    if (p.beyond_far_end_m < -siting::MAX_METRES_SHORT_OF_FAR_END && -p.beyond_far_end_m > worst)
-        why = "short";
+    if (on_centre_line(p) || (named && on_offset_course(p))) return nullptr;
+    const char* why = "off";
+    double worst = std::abs(p.off_centre_line_m);
+    if (p.beyond_far_end_m < -siting::MAX_METRES_SHORT_OF_FAR_END && -p.beyond_far_end_m > worst) {
+        why = p.past_threshold_m < 0 ? "before" : "short";
+        worst = -p.beyond_far_end_m;
+    }
     if (p.beyond_far_end_m > siting::MAX_METRES_BEYOND_FAR_END && p.beyond_far_end_m > worst)
         why = "beyond";
     return why;
@@ -60,6 +64,9 @@ std::string explain(const char* why, const antenna_place& p, const runway_end& e
         std::snprintf(text, sizeof text, "bearing %.1f degrees off the heading of ", p.degrees_off);
         return text + e.designator;
     }
+    if (why_text == "before")
+        return "antenna " + distance_text(p.past_threshold_m) + " before the threshold of " +
+               e.designator;
     if (why_text == "short")
         return "antenna " + distance_text(p.beyond_far_end_m) + " short of the far end of " +
                e.designator;
@@ -97,6 +104,7 @@ antenna_place place_against(const runway& r, int end, const geo_point& antenna,
     const double across = (from_far.azimuth_from - (far.true_heading + 180)) * RADIANS_PER_DEGREE;
     p.beyond_far_end_m = from_far.metres * std::cos(across);
     p.off_centre_line_m = from_far.metres * std::sin(across);
+    p.past_threshold_m = p.beyond_far_end_m + r.length_m;
     // The course flown back from the antenna, against the approached threshold.
     const geodesic_line back = inverse(antenna, approached.threshold);
     const double off_course = (back.azimuth_from - (true_bearing + 180)) * RADIANS_PER_DEGREE;
@@ -139,11 +147,8 @@ siting_result site_localizer(const airport& a, const localizer_position& l) {
                 // Before the named end, on the line of the other end's front
                 // course: the back course of that localizer.
                 const antenna_place other = place_against(r, 1 - e, l.antenna, l.true_bearing);
-                back_course =
-                    p.degrees_off <= siting::MAX_DEGREES_OFF_NAMED_END &&
-                    std::abs(other.off_centre_line_m) <= siting::MAX_METRES_OFF_CENTRE_LINE &&
-                    other.beyond_far_end_m >= -siting::MAX_METRES_SHORT_OF_FAR_END &&
-                    other.beyond_far_end_m <= siting::MAX_METRES_BEYOND_FAR_END;
+                back_course = p.degrees_off <= siting::MAX_DEGREES_OFF_NAMED_END &&
+                              p.past_threshold_m < 0 && on_centre_line(other);
                 if (back_course)
                     named_miss.why_not =
                         "a back course: antenna before the threshold of " + end.designator;

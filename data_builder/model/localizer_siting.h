@@ -16,17 +16,22 @@ namespace data_builder {
 
 namespace siting {
 // Along the extended centre line, from the far end: nominally 300 to 600 m
-// beyond it; a little short of it where a stopway or the data's rounding
-// puts the end beyond the antenna, farther where terrain asks for it.
-inline constexpr double MAX_METRES_SHORT_OF_FAR_END = 300;
+// beyond it; short of it where the data's runway takes in a stopway or an
+// extension, farther where terrain asks for it.
+inline constexpr double MAX_METRES_SHORT_OF_FAR_END = 1000;
 inline constexpr double MAX_METRES_BEYOND_FAR_END = 3000;
 // Across it: the antenna array stands on the line; this is the data's error.
 inline constexpr double MAX_METRES_OFF_CENTRE_LINE = 150;
-// An offset course, flown back from the antenna, passes the threshold within this.
+// An offset course (at least this far off the runway's heading; a parallel
+// runway's localizer is not) may stand anywhere past the threshold, beside
+// the runway too, when the course, flown back, passes the threshold within
+// the distance below.
+inline constexpr double MIN_DEGREES_OFFSET = 1;
 inline constexpr double MAX_METRES_COURSE_FROM_THRESHOLD = 1000;
 // The bearing against the heading of the end it serves: the end the row
 // names may be served by an offset course (LDA) up to the straight-in limit
-// of 30 degrees; another end (the runway renumbered since) only within 15.
+// of 30 degrees; another end (the runway renumbered since) only within 15,
+// and only from its centre line.
 inline constexpr double MAX_DEGREES_OFF_NAMED_END = 30;
 inline constexpr double MAX_DEGREES_OFF_OTHER_END = 15;
 } // namespace siting
@@ -34,6 +39,7 @@ inline constexpr double MAX_DEGREES_OFF_OTHER_END = 15;
 // Where an antenna stands against one end of a runway (the end approached).
 struct antenna_place {
     double beyond_far_end_m = 0;  // along the centre line past the other end; negative short of it
+    double past_threshold_m = 0;  // the same from the approached end; negative before it
     double off_centre_line_m = 0; // across the extended centre line, right of the approach positive
     double course_from_threshold_m = 0; // how far the course, flown back, passes the threshold
     bool threshold_behind = false;      // the threshold lies on the approach side of the antenna
@@ -60,11 +66,10 @@ struct siting_result {
 };
 
 // Every end of every runway is tried. An end fits when the bearing lies
-// within the figures above of its heading, the antenna within the distances
-// above beyond its far end, and on its centre line or on an offset course
-// that leads to its threshold. Of the ends that fit, the one whose threshold
-// the course passes nearest serves; at equal distance (1 m), the end the row
-// names.
+// within the figures above of its heading, and the antenna on its centre
+// line within the distances above of its far end, or (the end the row
+// names) on an offset course that leads to its threshold. Of the ends that fit, the one whose
+// threshold the course passes nearest serves; at equal distance (1 m), the end the row names.
 siting_result site_localizer(const airport& a, const localizer_position& l);
 
 } // namespace data_builder
