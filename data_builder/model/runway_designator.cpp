@@ -8,23 +8,14 @@ namespace data_builder {
 
 namespace {
 
+// A designator and a heading this far apart name opposite directions.
+constexpr double MAX_DEGREES_DESIGNATOR_OFF = 90;
+
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 bool is_letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// A designator and its heading are apart by more than this when they name
-// opposite directions: variation and rounding stay far below it.
-constexpr double MAX_DEGREES_DESIGNATOR_OFF = 90;
-
-// The end's heading against its designator's: nullopt when it names no number.
-std::optional<bool> fits(const runway_end& e, std::string_view designator, double declination) {
-    const std::optional<data_builder::designator> d = parse_designator(designator);
-    if (!d) return std::nullopt;
-    const double heading = d->suffix == 'T' ? e.true_heading : e.true_heading - declination;
-    return degrees_between(heading, designator_heading(*d)) <= MAX_DEGREES_DESIGNATOR_OFF;
 }
 
 } // namespace
@@ -44,6 +35,14 @@ std::optional<designator> parse_designator(std::string_view text) {
     return d;
 }
 
+std::optional<bool> heading_fits_designator(std::string_view designator, double true_heading,
+                                            double declination) {
+    const std::optional<data_builder::designator> d = parse_designator(designator);
+    if (!d) return std::nullopt;
+    const double heading = d->suffix == 'T' ? true_heading : true_heading - declination;
+    return degrees_between(heading, designator_heading(*d)) <= MAX_DEGREES_DESIGNATOR_OFF;
+}
+
 char side_letter(std::string_view designator) {
     if (designator.empty()) return 0;
     const char last = static_cast<char>(designator.back() & ~0x20);
@@ -51,11 +50,14 @@ char side_letter(std::string_view designator) {
 }
 
 end_order order_of_ends(const runway& r, double declination) {
-    const std::optional<bool> first = fits(r.ends[0], r.ends[0].designator, declination);
-    const std::optional<bool> second = fits(r.ends[1], r.ends[1].designator, declination);
+    auto fits = [&](const runway_end& e, const std::string& designator) {
+        return heading_fits_designator(designator, e.true_heading, declination);
+    };
+    const std::optional<bool> first = fits(r.ends[0], r.ends[0].designator);
+    const std::optional<bool> second = fits(r.ends[1], r.ends[1].designator);
     if (!first || !second || (*first && *second)) return end_order::as_given;
-    const std::optional<bool> first_swapped = fits(r.ends[0], r.ends[1].designator, declination);
-    const std::optional<bool> second_swapped = fits(r.ends[1], r.ends[0].designator, declination);
+    const std::optional<bool> first_swapped = fits(r.ends[0], r.ends[1].designator);
+    const std::optional<bool> second_swapped = fits(r.ends[1], r.ends[0].designator);
     return *first_swapped && *second_swapped ? end_order::reversed : end_order::disagrees;
 }
 

@@ -28,6 +28,14 @@ inline double designator_heading(const designator& d) {
     return d.number * 10.0;
 }
 
+// Whether a true heading lies within 90 degrees of the heading `designator`
+// stands for: the heading less `declination` (east positive), or the true
+// heading itself where the designator ends in T. Variation and rounding stay
+// far below 90 degrees; beyond it the designator names the opposite
+// direction. nullopt when the designator names no number ("N", "H1").
+std::optional<bool> heading_fits_designator(std::string_view designator, double true_heading,
+                                            double declination);
+
 // How a runway's designators sit against the headings of its ends.
 enum class end_order {
     as_given,  // each end's heading within 90 degrees of its designator, or no number to check
@@ -35,8 +43,7 @@ enum class end_order {
     disagrees, // neither order fits both ends
 };
 
-// Ends are compared by magnetic heading (true heading less `declination`),
-// except an end whose designator ends in T, which is true.
+// Each end's heading against its designator, as heading_fits_designator says.
 end_order order_of_ends(const runway& r, double declination);
 
 // Puts the designators of a reversed runway where its coordinates say.

@@ -1,5 +1,6 @@
 // Which runway end a localizer serves, by where its antenna stands: runways
 // laid out in metres around a point on the equator.
+#include "model/localizer_consistency.h"
 #include "model/localizer_siting.h"
 
 #include <GeographicLib/Geodesic.hpp>
@@ -149,4 +150,25 @@ TEST(LocalizerSiting, OfTwoRunwaysOfOneNameTheOnePositionSupports) {
         EXPECT_EQ(s.end, &a.runways[r].ends[0]) << r;
         EXPECT_TRUE(s.named);
     }
+}
+
+TEST(LocalizerConsistency, ARowContradictsItselfBeyondItsFigures) {
+    struct {
+        double course, bearing, declination;
+        bool contradicts;
+    } courses[] = {{270, 90, 0, true},     {91, 90, -0.16, false}, {360, 359.8, 5.5, false},
+                   {360, 4.0, 6.5, false}, {100, 85, -0.2, true},  {5, 350, 0, true}};
+    for (const auto& c : courses)
+        EXPECT_EQ(course_contradicts_bearing(c.course, c.bearing, c.declination), c.contradicts)
+            << c.course << " against " << c.bearing;
+    struct {
+        const char* designator;
+        double bearing, declination;
+        bool opposes;
+    } designators[] = {{"26", 90, 0, true},     {"09", 90, 0, false}, {"08L", 70, 0, false},
+                       {"27", 90, 0, true},     {"36", 10, 0, false}, {"18T", 350, 40, true},
+                       {"18", 350, 170, false}, {"XX", 90, 0, false}};
+    for (const auto& d : designators)
+        EXPECT_EQ(bearing_opposes_designator(d.designator, d.bearing, d.declination), d.opposes)
+            << d.designator << " against " << d.bearing;
 }
