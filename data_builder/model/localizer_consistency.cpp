@@ -1,7 +1,7 @@
-#include "localizer_consistency.h"
+#include "model/localizer_consistency.h"
 
 #include "model/runway_designator.h"
-#include "runway_file.h" // degrees_between
+#include "model/geodesy.h"
 
 namespace data_builder {
 

@@ -1,7 +1,7 @@
-#include "localizer_siting.h"
+#include "model/localizer_siting.h"
 
-#include "geodesy.h"
-#include "runway_file.h" // degrees_between
+#include "model/geodesy.h"
+#include "model/runway_designator.h"
 
 #include <cmath>
 #include <cstdio>
@@ -13,8 +13,6 @@ namespace data_builder {
 namespace {
 
 constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180;
-// Two ends whose thresholds the course passes this close are equally near.
-constexpr double SAME_DISTANCE_M = 1;
 
 std::string distance_text(double metres) {
     char text[32];
@@ -35,7 +33,8 @@ bool on_centre_line(const antenna_place& p) {
 bool on_offset_course(const antenna_place& p) {
     return p.degrees_off >= siting::MIN_DEGREES_OFFSET && p.threshold_behind &&
            p.course_from_threshold_m <= siting::MAX_METRES_COURSE_FROM_THRESHOLD &&
-           p.past_threshold_m >= 0 && p.beyond_far_end_m <= siting::MAX_METRES_BEYOND_FAR_END;
+           p.past_threshold_m >= 0 &&
+           p.beyond_far_end_m <= siting::MAX_METRES_OFFSET_BEYOND_FAR_END;
 }
 
 // Why the antenna cannot serve the end, or nullptr when it can. `named`:
@@ -59,11 +58,9 @@ const char* unfit(const antenna_place& p, bool named) {
 
 std::string explain(const char* why, const antenna_place& p, const runway_end& e) {
     const std::string why_text(why);
-    if (why_text == "bearing") {
-        char text[64];
-        std::snprintf(text, sizeof text, "bearing %.1f degrees off the heading of ", p.degrees_off);
-        return text + e.designator;
-    }
+    if (why_text == "bearing")
+        return "bearing " + degrees_text(p.degrees_off) + " degrees off the heading of " +
+               e.designator;
     if (why_text == "before")
         return "antenna " + distance_text(p.past_threshold_m) + " before the threshold of " +
                e.designator;
@@ -75,6 +72,14 @@ std::string explain(const char* why, const antenna_place& p, const runway_end& e
                e.designator;
     return "antenna " + distance_text(p.off_centre_line_m) + " off the centre line of " +
            e.designator;
+}
+
+// Of the ends that fit, the one the antenna stands nearest: on a centre line
+// before on an offset course, then by the distance from the line or the
+// threshold.
+auto fit_rank(const antenna_place& p) {
+    return on_centre_line(p) ? std::make_pair(0, std::abs(p.off_centre_line_m))
+                             : std::make_pair(1, p.course_from_threshold_m);
 }
 
 // Of the ends that do not fit, the one a reason is given for: ends the
@@ -89,7 +94,7 @@ auto miss_rank(const antenna_place& p) {
 }
 
 bool names(const localizer_position& l, const runway_end& e) {
-    return runway_end_key("", l.designator) == runway_end_key("", e.designator);
+    return same_designator(l.designator, e.designator);
 }
 
 } // namespace
@@ -115,8 +120,8 @@ antenna_place place_against(const runway& r, int end, const geo_point& antenna,
 }
 
 siting_result site_localizer(const airport& a, const localizer_position& l) {
-    siting_result best;
-    double best_distance = std::numeric_limits<double>::infinity();
+    // The best fit among the ends the row names, and among the others.
+    siting_result best_named, best_other;
     // What ruled out the end it names (the first such), else the nearest end it faces.
     const char* named_why = nullptr;
     siting_result named_miss, nearest_miss;
@@ -130,13 +135,11 @@ siting_result site_localizer(const airport& a, const localizer_position& l) {
             const antenna_place p = place_against(r, e, l.antenna, l.true_bearing);
             const char* why = unfit(p, named);
             if (why == nullptr) {
-                const bool nearer = p.course_from_threshold_m < best_distance - SAME_DISTANCE_M;
-                const bool as_near = p.course_from_threshold_m <= best_distance + SAME_DISTANCE_M;
-                if (nearer || (as_near && named && !best.named)) {
+                siting_result& best = named ? best_named : best_other;
+                if (best.end == nullptr || fit_rank(p) < fit_rank(best.place)) {
                     best.end = &end;
                     best.named = named;
                     best.place = p;
-                    best_distance = p.course_from_threshold_m;
                 }
                 continue;
             }
@@ -159,9 +162,11 @@ siting_result site_localizer(const airport& a, const localizer_position& l) {
                 nearest_miss.why_not = explain(why, p, end);
             }
         }
-    if (best.end != nullptr) return best;
+    if (best_named.end != nullptr) return best_named;
+    if (best_other.end != nullptr) return best_other;
     if (named_why != nullptr) {
         named_miss.back_course = back_course;
+        named_miss.misaligned = std::string_view(named_why) == "bearing";
         return named_miss;
     }
     return nearest_miss;

@@ -7,7 +7,7 @@
 // docs/data-files.md ("Where a localizer stands").
 #pragma once
 
-#include "world.h"
+#include "model/world.h"
 
 #include <string>
 #include <string_view>
@@ -23,11 +23,13 @@ inline constexpr double MAX_METRES_BEYOND_FAR_END = 3000;
 // Across it: the antenna array stands on the line; this is the data's error.
 inline constexpr double MAX_METRES_OFF_CENTRE_LINE = 150;
 // An offset course (at least this far off the runway's heading; a parallel
-// runway's localizer is not) may stand anywhere past the threshold, beside
-// the runway too, when the course, flown back, passes the threshold within
+// runway's localizer is not) may stand anywhere from the threshold on,
+// beside the runway too, and farther beyond the far end (a directional aid
+// in a valley), when the course, flown back, passes the threshold within
 // the distance below.
 inline constexpr double MIN_DEGREES_OFFSET = 1;
 inline constexpr double MAX_METRES_COURSE_FROM_THRESHOLD = 1000;
+inline constexpr double MAX_METRES_OFFSET_BEYOND_FAR_END = 5000;
 // The bearing against the heading of the end it serves: the end the row
 // names may be served by an offset course (LDA) up to the straight-in limit
 // of 30 degrees; another end (the runway renumbered since) only within 15,
@@ -61,6 +63,7 @@ struct siting_result {
     const runway_end* end = nullptr; // null: no end fits
     bool named = false;              // the end has the designator the row names
     bool back_course = false;        // the antenna stands before the named end: a back course
+    bool misaligned = false;         // the named end is there, its heading too far from the bearing
     antenna_place place;             // against the end served, or the nearest end that ruled it out
     std::string why_not;             // when no end fits: "antenna 713 m off the centre line of 22"
 };
@@ -68,8 +71,11 @@ struct siting_result {
 // Every end of every runway is tried. An end fits when the bearing lies
 // within the figures above of its heading, and the antenna on its centre
 // line within the distances above of its far end, or (the end the row
-// names) on an offset course that leads to its threshold. Of the ends that fit, the one whose
-// threshold the course passes nearest serves; at equal distance (1 m), the end the row names.
+// names) on an offset course that leads to its threshold. An end the row
+// names serves when it fits; another end only when none of those does (the
+// runway renumbered or re-lettered since). Of several ends that fit alike
+// (two runways of one designator), the one the antenna stands nearest: on a
+// centre line before on an offset course, then by the distance from it.
 siting_result site_localizer(const airport& a, const localizer_position& l);
 
 } // namespace data_builder

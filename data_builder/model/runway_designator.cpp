@@ -1,6 +1,6 @@
-#include "runway_designator.h"
+#include "model/runway_designator.h"
 
-#include "runway_file.h" // degrees_between
+#include "model/geodesy.h"
 
 #include <utility>
 
@@ -41,6 +41,15 @@ std::optional<bool> heading_fits_designator(std::string_view designator, double 
     if (!d) return std::nullopt;
     const double heading = d->suffix == 'T' ? true_heading : true_heading - declination;
     return degrees_between(heading, designator_heading(*d)) <= MAX_DEGREES_DESIGNATOR_OFF;
+}
+
+bool same_designator(std::string_view a, std::string_view b) {
+    auto without_zeros = [](std::string_view d) {
+        while (d.size() > 1 && d.front() == '0')
+            d.remove_prefix(1);
+        return d;
+    };
+    return without_zeros(a) == without_zeros(b);
 }
 
 char side_letter(std::string_view designator) {

@@ -3,7 +3,7 @@
 // ends are given in the order their coordinates put them.
 #pragma once
 
-#include "world.h"
+#include "model/world.h"
 
 #include <optional>
 #include <string_view>
@@ -18,6 +18,9 @@ struct designator {
 // "09", "9", "09L", "36T": one or two digits from 1 to 36, then at most one
 // letter. Anything else ("ILS-cat-I", a region code "LF", "xxx") is none.
 std::optional<designator> parse_designator(std::string_view text);
+
+// "04L" and "4L" name one end: leading zeros do not count.
+bool same_designator(std::string_view a, std::string_view b);
 
 // The parallel a designator names: its last character when that is L, C or
 // R ("09L" is left), else 0. Nothing else of the text counts.

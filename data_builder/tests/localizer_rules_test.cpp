@@ -17,7 +17,7 @@ struct built_pair {
 };
 
 built_pair build_pair(const std::string& name) {
-    options o;
+    build_request o;
     o.apt_path = std::string(LOCALIZER_FIXTURES) + "/" + name + ".apt.dat";
     o.nav_path = std::string(LOCALIZER_FIXTURES) + "/" + name + ".nav.dat";
     o.year = 2025.0;
@@ -54,14 +54,14 @@ TEST(LocalizerRules, EachPairGivesTheEndsItsGeometrySupports) {
         {"back_course", "QSIT - 0 09_ILS_090_10957_109.90_090 27_VIS_270_10957_\r\n",
          &build_summary::localizers_back_course,
          "QSIT 27 IQS 109.90: a back course: antenna before the threshold of 27"},
-        {"course_360", "QNTH - 300 18_ILS_175_10924_110.30_180 36_ILS_355_10924_109.90_360\r\n",
+        {"course_360", "QNTH - 300 18_ILS_175_10938_110.30_180 36_ILS_355_10938_109.90_360\r\n",
          &build_summary::published_courses_of_360, "QNTH 36 IQN 109.90"},
         {"ends_wrong_order", "QSIT - 0 09_ILS_090_10957_109.90_090 27_VIS_270_10957_\r\n",
          &build_summary::ends_in_wrong_order, "QSIT 27/09 put as 09/27"},
         {"two_runways_one_name",
          "QSIT - 0 09_VIS_090_10957_ 27_VIS_270_10957_ 09_ILS_090_10957_109.90_090 "
          "27_VIS_270_10957_\r\n",
-         &build_summary::designators_repeated, "QSIT 09"},
+         &build_summary::designators_repeated, "QSIT 09/27"},
         {"offset_localizer", "QSIT - 0 09_LOC_090_10957_110.30_093 27_VIS_270_10957_\r\n", nullptr,
          ""},
     };

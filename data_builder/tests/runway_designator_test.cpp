@@ -26,6 +26,13 @@ TEST(RunwayDesignator, ReadsNumberAndLastLetterOnly) {
     }
 }
 
+TEST(RunwayDesignator, LeadingZerosDoNotCount) {
+    EXPECT_TRUE(same_designator("04L", "4L"));
+    EXPECT_TRUE(same_designator("0", "0"));
+    EXPECT_FALSE(same_designator("04L", "04R"));
+    EXPECT_FALSE(same_designator("4", "14"));
+}
+
 TEST(RunwayDesignator, EndsAreCheckedAgainstTheirHeadings) {
     struct {
         const char *first, *second;

@@ -1,4 +1,4 @@
-#include "row_layout.h"
+#include "xplane/row_layout.h"
 
 #include "model/runway_designator.h"
 

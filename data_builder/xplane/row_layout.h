@@ -5,7 +5,7 @@
 // code where the runway belongs, or the runway where the region does.
 #pragma once
 
-#include "fields.h"
+#include "system/fields.h"
 
 #include <string>
 #include <string_view>
@@ -30,7 +30,10 @@ struct row_layout {
     std::string why; // for other_layout: "\"09\" stands where the region belongs"
 };
 
-// `row` has at least localizer_runway_column(version) + 1 columns.
+// The columns check_localizer_row reads: through the one after the region's place.
+inline constexpr int LOCALIZER_LAYOUT_COLUMNS = 11;
+
+// `row` holds at least LOCALIZER_LAYOUT_COLUMNS columns where the line has them.
 row_layout check_localizer_row(const columns& row, int version);
 
 } // namespace data_builder
