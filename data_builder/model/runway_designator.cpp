@@ -52,12 +52,6 @@ bool same_designator(std::string_view a, std::string_view b) {
     return without_zeros(a) == without_zeros(b);
 }
 
-char side_letter(std::string_view designator) {
-    if (designator.empty()) return 0;
-    const char last = static_cast<char>(designator.back() & ~0x20);
-    return last == 'L' || last == 'C' || last == 'R' ? last : 0;
-}
-
 end_order order_of_ends(const runway& r, double declination) {
     auto fits = [&](const runway_end& e, const std::string& designator) {
         return heading_fits_designator(designator, e.true_heading, declination);

@@ -12,7 +12,7 @@ namespace data_builder {
 
 struct designator {
     int number = 0;  // 1 to 36: the heading in tens of degrees
-    char suffix = 0; // the last character when it is a letter ('L', 'C', 'R', 'T', ...), else 0
+    char suffix = 0; // the letter after the digits, upper case ('L', 'C', 'R', 'T', ...), or 0
 };
 
 // "09", "9", "09L", "36T": one or two digits from 1 to 36, then at most one
@@ -21,10 +21,6 @@ std::optional<designator> parse_designator(std::string_view text);
 
 // "04L" and "4L" name one end: leading zeros do not count.
 bool same_designator(std::string_view a, std::string_view b);
-
-// The parallel a designator names: its last character when that is L, C or
-// R ("09L" is left), else 0. Nothing else of the text counts.
-char side_letter(std::string_view designator);
 
 // The heading a designator stands for, in degrees (36 is 360).
 inline double designator_heading(const designator& d) {

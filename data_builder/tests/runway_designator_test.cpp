@@ -4,16 +4,15 @@
 
 using namespace data_builder;
 
-TEST(RunwayDesignator, ReadsNumberAndLastLetterOnly) {
+TEST(RunwayDesignator, ReadsANumberAndOneLetter) {
     struct {
         const char* text;
         int number; // 0: no designator
-        char suffix, side;
-    } cases[] = {{"09", 9, 0, 0},     {"9", 9, 0, 0},         {"09L", 9, 'L', 'L'},
-                 {"36T", 36, 'T', 0}, {"27c", 27, 'C', 'C'},  {"16S", 16, 'S', 0},
-                 {"00", 0, 0, 0},     {"37", 0, 0, 0},        {"015", 0, 0, 0},
-                 {"LF", 0, 0, 0},     {"ILS-cat-I", 0, 0, 0}, {"09LR", 0, 0, 'R'},
-                 {"", 0, 0, 0},       {"xxx", 0, 0, 0},       {"L", 0, 0, 'L'}};
+        char suffix;
+    } cases[] = {{"09", 9, 0},     {"9", 9, 0},         {"09L", 9, 'L'}, {"36T", 36, 'T'},
+                 {"27c", 27, 'C'}, {"16S", 16, 'S'},    {"00", 0, 0},    {"37", 0, 0},
+                 {"015", 0, 0},    {"LF", 0, 0},        {"09LR", 0, 0},  {"", 0, 0},
+                 {"xxx", 0, 0},    {"ILS-cat-I", 0, 0}, {"L", 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const auto d = parse_designator(c.text);
@@ -22,7 +21,6 @@ TEST(RunwayDesignator, ReadsNumberAndLastLetterOnly) {
             EXPECT_EQ(d->number, c.number);
             EXPECT_EQ(d->suffix, c.suffix);
         }
-        EXPECT_EQ(side_letter(c.text), c.side);
     }
 }
 

@@ -215,3 +215,21 @@ TEST(XPlaneData, OldCyclesAreWarnedOf) {
     o.today = 2023.9;
     EXPECT_TRUE(build(xplane_apt(1200), xplane_nav(1200), o).summary.warnings.empty());
 }
+
+// A 1302 value of 1,600 letters would make a line of some 1,650 characters,
+// past what the display reads as one line: neither is taken.
+TEST(XPlaneData, MetadataTooLongForTheLineIsLeftOut) {
+    std::string apt = xplane_apt(1200);
+    const std::string letters(1600, 'Q');
+    apt.insert(apt.find("1302 city"),
+               "1302 icao_code " + letters + "\r\n1302 region_code " + letters + "\r\n");
+    apt.erase(apt.find("1302 icao_code QTST\r\n"), 21);
+    apt.erase(apt.find("1302 region_code ZZ\r\n"), 21);
+    built b = build(apt, xplane_nav(1200));
+    EXPECT_EQ(b.files.runways.rfind("XQ0001 - 0 09_ILS_090_", 0), 0u) << b.files.runways;
+    EXPECT_LT(b.summary.longest_runway_line, 100u);
+    EXPECT_EQ(b.summary.metadata_left_out.count, 2);
+    EXPECT_NE(b.summary.metadata_left_out.first.at(0).find(":5: icao_code of 1600 characters"),
+              std::string::npos)
+        << b.summary.metadata_left_out.first.at(0);
+}
