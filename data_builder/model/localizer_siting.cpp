@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <utility>
 
 namespace data_builder {
@@ -37,39 +36,45 @@ bool on_offset_course(const antenna_place& p) {
            p.beyond_far_end_m <= siting::MAX_METRES_OFFSET_BEYOND_FAR_END;
 }
 
-// Why the antenna cannot serve the end, or nullptr when it can. `named`:
-// the row names this end, which may then be served by an offset course. Of
-// several distances out of bounds, the largest is the reason.
-const char* unfit(const antenna_place& p, bool named) {
+// Why an antenna cannot serve an end.
+enum class misfit { none, bearing, off_line, short_of_far_end, before_threshold, beyond_far_end };
+
+// `named`: the row names this end, which may then be served by an offset
+// course. Of several distances out of bounds, the largest is the reason.
+misfit misfit_of(const antenna_place& p, bool named) {
     const double max_degrees =
         named ? siting::MAX_DEGREES_OFF_NAMED_END : siting::MAX_DEGREES_OFF_OTHER_END;
-    if (p.degrees_off > max_degrees) return "bearing";
-    if (on_centre_line(p) || (named && on_offset_course(p))) return nullptr;
-    const char* why = "off";
+    if (p.degrees_off > max_degrees) return misfit::bearing;
+    if (on_centre_line(p) || (named && on_offset_course(p))) return misfit::none;
+    misfit why = misfit::off_line;
     double worst = std::abs(p.off_centre_line_m);
     if (p.beyond_far_end_m < -siting::MAX_METRES_SHORT_OF_FAR_END && -p.beyond_far_end_m > worst) {
-        why = p.past_threshold_m < 0 ? "before" : "short";
+        why = p.past_threshold_m < 0 ? misfit::before_threshold : misfit::short_of_far_end;
         worst = -p.beyond_far_end_m;
     }
     if (p.beyond_far_end_m > siting::MAX_METRES_BEYOND_FAR_END && p.beyond_far_end_m > worst)
-        why = "beyond";
+        why = misfit::beyond_far_end;
     return why;
 }
 
-std::string explain(const char* why, const antenna_place& p, const runway_end& e) {
-    const std::string why_text(why);
-    if (why_text == "bearing")
+std::string explain(misfit why, const antenna_place& p, const runway_end& e) {
+    switch (why) {
+    case misfit::bearing:
         return "bearing " + degrees_text(p.degrees_off) + " degrees off the heading of " +
                e.designator;
-    if (why_text == "before")
+    case misfit::before_threshold:
         return "antenna " + distance_text(p.past_threshold_m) + " before the threshold of " +
                e.designator;
-    if (why_text == "short")
+    case misfit::short_of_far_end:
         return "antenna " + distance_text(p.beyond_far_end_m) + " short of the far end of " +
                e.designator;
-    if (why_text == "beyond")
+    case misfit::beyond_far_end:
         return "antenna " + distance_text(p.beyond_far_end_m) + " beyond the far end of " +
                e.designator;
+    case misfit::off_line:
+    case misfit::none:
+        break;
+    }
     return "antenna " + distance_text(p.off_centre_line_m) + " off the centre line of " +
            e.designator;
 }
@@ -122,54 +127,42 @@ antenna_place place_against(const runway& r, int end, const geo_point& antenna,
 siting_result site_localizer(const airport& a, const localizer_position& l) {
     // The best fit among the ends the row names, and among the others.
     siting_result best_named, best_other;
-    // What ruled out the end it names (the first such), else the nearest end it faces.
-    const char* named_why = nullptr;
+    // What ruled out the first end it names; the nearest other end's reason.
     siting_result named_miss, nearest_miss;
-    bool have_nearest = false;
-    bool back_course = false;
+    bool named_seen = false, other_seen = false;
 
     for (const runway& r : a.runways)
         for (int e = 0; e < 2; ++e) {
             const runway_end& end = r.ends[e];
             const bool named = names(l, end);
             const antenna_place p = place_against(r, e, l.antenna, l.true_bearing);
-            const char* why = unfit(p, named);
-            if (why == nullptr) {
+            const misfit why = misfit_of(p, named);
+            if (why == misfit::none) {
                 siting_result& best = named ? best_named : best_other;
-                if (best.end == nullptr || fit_rank(p) < fit_rank(best.place)) {
-                    best.end = &end;
-                    best.named = named;
-                    best.place = p;
-                }
-                continue;
-            }
-            if (named && named_why == nullptr) {
-                named_why = why;
+                if (best.end == nullptr || fit_rank(p) < fit_rank(best.place))
+                    best = {&end, named, false, false, p, {}};
+            } else if (named && !named_seen) {
+                named_seen = true;
                 named_miss.place = p;
                 named_miss.why_not = explain(why, p, end);
+                named_miss.misaligned = why == misfit::bearing;
                 // Before the named end, on the line of the other end's front
                 // course: the back course of that localizer.
                 const antenna_place other = place_against(r, 1 - e, l.antenna, l.true_bearing);
-                back_course = p.degrees_off <= siting::MAX_DEGREES_OFF_NAMED_END &&
-                              p.past_threshold_m < 0 && on_centre_line(other);
-                if (back_course)
+                named_miss.back_course = p.degrees_off <= siting::MAX_DEGREES_OFF_NAMED_END &&
+                                         p.past_threshold_m < 0 && on_centre_line(other);
+                if (named_miss.back_course)
                     named_miss.why_not =
                         "a back course: antenna before the threshold of " + end.designator;
-            }
-            if (!have_nearest || miss_rank(p) < miss_rank(nearest_miss.place)) {
-                have_nearest = true;
+            } else if (!other_seen || miss_rank(p) < miss_rank(nearest_miss.place)) {
+                other_seen = true;
                 nearest_miss.place = p;
                 nearest_miss.why_not = explain(why, p, end);
             }
         }
     if (best_named.end != nullptr) return best_named;
     if (best_other.end != nullptr) return best_other;
-    if (named_why != nullptr) {
-        named_miss.back_course = back_course;
-        named_miss.misaligned = std::string_view(named_why) == "bearing";
-        return named_miss;
-    }
-    return nearest_miss;
+    return named_seen ? named_miss : nearest_miss;
 }
 
 } // namespace data_builder
