@@ -186,6 +186,7 @@ scenery_world apply_layers(const std::vector<layered_file>& files, scenery_repor
         a.ident = m.latest.ident;
         a.region = m.latest.region;
         a.elevation_ft = m.latest.elevation_m / METRES_PER_FOOT;
+        a.declination = m.latest.variation_east;
         long closed = 0;
         for (const scenery_runway& r : m.runways) {
             if (r.closed[0] && r.closed[1]) {
@@ -210,6 +211,7 @@ scenery_world apply_layers(const std::vector<layered_file>& files, scenery_repor
                 l.airport = a.ident;
                 l.runway = end.designator;
                 l.kind = s->glide_slope ? localizer_kind::ils : localizer_kind::loc;
+                l.antenna = s->position;
                 l.frequency = s->frequency;
                 l.true_bearing = s->true_heading;
                 l.magnetic_course = s->true_heading - s->variation_east;
@@ -225,7 +227,6 @@ scenery_world apply_layers(const std::vector<layered_file>& files, scenery_repor
                 ++report.airports_dummy;
             continue;
         }
-        world.declinations[a.ident] = m.latest.variation_east;
         world.airports.push_back(std::move(a));
     }
     ties.count_unused(report);

@@ -14,7 +14,6 @@
 #include "scenery/scenery_report.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace data_builder::scenery {
@@ -29,8 +28,6 @@ struct scenery_world {
     std::vector<airport> airports;     // in the order first seen
     std::vector<localizer> localizers; // tied to their runway ends, courses magnetic
     std::vector<navaid> navaids;
-    // The scenery's own magnetic variation of each airport, east positive.
-    std::unordered_map<std::string, double> declinations;
 };
 
 // A station this close to another of its identifier and frequency is the

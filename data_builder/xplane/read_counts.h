@@ -30,6 +30,7 @@ struct read_counts {
     std::map<std::string, long> airports_skipped; // by reason
     long airports_corrected = 0;                  // replaced by a correction file's
     counted_list frequencies_on_grid;             // put on the 50 kHz channel grid
+    counted_list metadata_left_out; // 1302 values no region code or too long an identifier
     long navaids_read = 0;
     std::map<std::string, long> lines_rejected; // by reason
     std::vector<rejected_line> first_rejected;

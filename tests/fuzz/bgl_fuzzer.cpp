@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     report.areas.resize(2);
     const scenery_world world = apply_layers({{0, contents}, {1, std::move(contents)}}, report);
     for (const airport& a : world.airports) {
-        if (a.runways.empty() || !(std::abs(a.elevation_ft) <= 30000)) fail("airport");
+        if (a.runways.empty() || !(std::abs(a.elevation_ft) <= 30000) ||
+            !(std::abs(a.declination) <= 180))
+            fail("airport");
         for (const runway& r : a.runways) {
             if (!(r.length_m >= 1 && r.length_m <= 30000)) fail("runway length");
             for (const runway_end& e : r.ends)
@@ -58,7 +60,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 : n.frequency < 100 || n.frequency > 1799)
             fail("navaid frequency");
     }
-    for (const auto& [ident, declination] : world.declinations)
-        if (!(std::abs(declination) <= 180)) fail("declination");
     return 0;
 }

@@ -84,7 +84,7 @@ TEST(SceneryLayers, EachLayoutsRunwayEndGetsTheIlsItsIdentifierNamesWithTheStati
         EXPECT_NEAR(distance_metres(rw.ends[0].threshold, rw.ends[1].threshold), 3000, 0.01);
         EXPECT_LT(rw.ends[0].threshold.longitude,
                   rw.ends[1].threshold.longitude); // 09 lands eastwards
-        EXPECT_NEAR(world.declinations.at("KXYZ"), 2, 1e-5);
+        EXPECT_NEAR(find(world, "KXYZ")->declination, 2, 1e-5);
 
         ASSERT_EQ(world.localizers.size(), 1u);
         const localizer& l = world.localizers[0];
@@ -148,7 +148,7 @@ TEST(SceneryLayers, AHigherLayerAmendsAndDeletesWhatItsRecordsSay) {
     EXPECT_EQ(a->runways[2].ends[0].designator, "07"); // added
     EXPECT_EQ(a->runways[2].ends[1].designator, "25");
     EXPECT_NEAR(a->elevation_ft, 64 / METRES_PER_FOOT, 1e-6);
-    EXPECT_NEAR(world.declinations.at("GCTS"), 6, 1e-5);
+    EXPECT_NEAR(find(world, "GCTS")->declination, 6, 1e-5);
     ASSERT_EQ(world.localizers.size(), 1u);
     EXPECT_EQ(world.localizers[0].runway, "07");
 
@@ -190,7 +190,7 @@ TEST(SceneryLayers, ClosedAndWaterRunwaysAndAirportsWithoutRunwaysAreLeftOutAndC
     EXPECT_EQ(report.runways_water, 1);
     EXPECT_EQ(report.airports_all_closed, 1);
     EXPECT_EQ(report.airports_dummy, 1);
-    EXPECT_EQ(world.declinations.count("ECLS"), 0u);
+    EXPECT_EQ(find(world, "ECLS"), nullptr);
 }
 
 TEST(SceneryLayers, AStationRepeatedByAHigherLayerIsListedOnceWhereTheHigherPutsIt) {
@@ -208,7 +208,7 @@ TEST(SceneryLayers, AStationRepeatedByAHigherLayerIsListedOnceWhereTheHigherPuts
                                       {w::NDB_SECTION, {w::ndb({"AB", 40, 5.01, 350000})}}});
     scenery_report report;
     const scenery_world world = layered({low, high}, report);
-    EXPECT_NEAR(world.declinations.at("KWST"), -10, 1e-5);
+    EXPECT_NEAR(find(world, "KWST")->declination, -10, 1e-5);
     ASSERT_EQ(world.navaids.size(), 4u);
     EXPECT_EQ(report.stations_repeated, 2);
     EXPECT_NEAR(world.navaids[0].position.latitude, 40.01, 1e-6); // the higher layer's place
