@@ -6,6 +6,7 @@
 #include "model/runway_ends.h"
 #include "output/navaid_file.h"
 #include "output/runway_file.h"
+#include "scenery/localizer_ties.h"
 #include "scenery/scenery_reader.h"
 #include "xplane/apt_reader.h"
 #include "xplane/corrections.h"
@@ -66,8 +67,9 @@ struct world_input {
     std::string source; // named where nothing is written
     std::vector<airport> airports;
     navigation_data nav;
-    // The airports' declinations are the scenery's own; else the magnetic model's.
-    bool own_declinations = false;
+    // The simulator's scenery: the airports' declinations and the localizers'
+    // runway ends are its own; else the magnetic model's and the siting's.
+    bool from_scenery = false;
 };
 
 world_input read_xplane_input(const build_request& request, build_summary& summary) {
@@ -122,7 +124,7 @@ world_files build_world(const build_request& o, build_summary& summary) {
     for (airport& a : airports) {
         const geo_point centre = reference_point(a);
         const double height_km = a.elevation_ft * METRES_PER_FOOT / 1000;
-        if (!in.own_declinations)
+        if (!in.from_scenery)
             a.declination =
                 model.field(centre.latitude, centre.longitude, height_km, o.year).declination;
         check_runway_ends(a, summary);
@@ -132,7 +134,9 @@ world_files build_world(const build_request& o, build_summary& summary) {
         summary.skip_airport("no runway whose designators fit its ends");
         return true;
     });
-    const localizer_index localizers = match_localizers(airports, nav.localizers, summary);
+    const localizer_index localizers =
+        in.from_scenery ? scenery::tied_localizers(airports, nav.localizers, summary)
+                        : match_localizers(airports, nav.localizers, summary);
     const navaid_grid grid(nav.navaids);
 
     world_files files;

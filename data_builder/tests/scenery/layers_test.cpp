@@ -4,6 +4,7 @@
 #include "bgl_writer.h"
 #include "model/geodesy.h"
 #include "scenery/layers.h"
+#include "scenery/localizer_ties.h"
 
 #include <gtest/gtest.h>
 
@@ -216,4 +217,28 @@ TEST(SceneryLayers, AStationRepeatedByAHigherLayerIsListedOnceWhereTheHigherPuts
     EXPECT_EQ(world.navaids[2].frequency, 11350);                 // another frequency
     EXPECT_EQ(world.navaids[3].kind, navaid_kind::ndb);
     EXPECT_NEAR(world.navaids[3].position.longitude, 5.01, 1e-6);
+}
+
+TEST(SceneryLayers, TiedLocalizersKeepTheirEndsWhereverTheirAntennaStands) {
+    w::runway_spec r = runway_at(47, 8, 9, 92);
+    r.ils[1] = "IXYZ";
+    w::airport_spec a;
+    a.subrecords = {w::runway(r)};
+    // Two kilometres beside the 27 end's centre line: no siting would take it.
+    const std::string stations =
+        w::file({{w::VOR_ILS_SECTION, {w::ils({"IXYZ", 47.02, 7.98, 110300000, 0, "KXYZ"}, 272)}}});
+    scenery_report report;
+    scenery_world world = layered({airport_file(a), stations}, report);
+    ASSERT_EQ(world.localizers.size(), 1u);
+    localizer lost = world.localizers[0];
+    lost.runway = "36"; // an end the builder's checks left out
+    world.localizers.push_back(lost);
+
+    match_counts counts;
+    const localizer_index index = tied_localizers(world.airports, world.localizers, counts);
+    ASSERT_EQ(index.size(), 1u);
+    const end_match& m = index.begin()->second;
+    EXPECT_EQ(m.end, &world.airports[0].runways[0].ends[1]);
+    EXPECT_EQ(m.loc, &world.localizers[0]);
+    EXPECT_EQ(counts.localizers_without_runway.count, 1);
 }

@@ -88,6 +88,8 @@ inline std::string stock_airports() {
     return w::file({{w::AIRPORT_SECTION, {w::airport(qtst), w::airport(qold), w::airport(qdum)}}});
 }
 
+// IQTS stands some 150 m off 08's centre line, where the siting of X-Plane's
+// localizers would give it no end: the simulator ties it by identifier.
 inline std::string stock_navaids() {
     return w::file({{w::VOR_ILS_SECTION,
                      {w::ils({"IQTS", 47.265, 11.37, 110300000, 357, "QTST"}, 80),
