@@ -1,8 +1,10 @@
 #include "native/native_platform.h"
 
 #include "native/rc_resources.h"
+#include "session/call_reports.h"
 #include "session/paths.h"
 #include "session/trace.h"
+#include "session/x87_stack.h"
 #include "standin/control.h"
 
 #include "bmp_decoder.h"
@@ -41,6 +43,7 @@ native_platform::native_platform(std::string modules_dir, std::string sim_root)
 
 void native_platform::start(trace_sink trace) {
     trace_ = std::move(trace);
+    faults_ = std::make_unique<fault_handler>();
     standin::create_window("FS98MAIN");
 }
 
@@ -199,10 +202,15 @@ void native_platform::set_call_conditions(const call_conditions& conditions) {
 }
 
 call_result native_platform::call_module(const module_call& call) {
-    if (rounding_ < 0) return host_platform::call_module(call);
-    std::fesetround(rounding_);
-    const call_result result = host_platform::call_module(call);
-    std::fesetround(host_rounding_);
+    call_result result;
+    {
+        fault_handler::in_call watching(call);
+        if (rounding_ >= 0) std::fesetround(rounding_);
+        call.direct(call, result);
+        if (rounding_ >= 0) std::fesetround(host_rounding_);
+    }
+    const int left_on_stack = empty_x87_stack();
+    if (left_on_stack > 0 && trace_) trace_(x87_stack_line(left_on_stack, call));
     return result;
 }
 

@@ -113,7 +113,4 @@ public:
     virtual void leave_service(unsigned) {}
 };
 
-// What a call is, for trace lines: `the value callback of "NAME"`.
-std::string call_description(const module_call& call);
-
 } // namespace host

@@ -345,13 +345,6 @@ void simulator::leave_call_directory(const std::string& saved) {
     }
 }
 
-std::string call_description(const module_call& call) {
-    std::string text = std::string("the ") + call.callback;
-    if (call.service >= 0) text += " (service " + std::to_string(call.service) + ")";
-    if (call.gauge != nullptr) text += std::string(" of \"") + call.gauge + "\"";
-    return text;
-}
-
 rgb_image simulator::picture(const std::string& name) {
     return gauge_picture(require(name), platform_);
 }
