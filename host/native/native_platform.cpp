@@ -125,6 +125,11 @@ std::string native_platform::canonical_path(const std::string& path) {
     return buffer;
 }
 
+bool native_platform::is_folder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::string native_platform::current_directory() {
     char buffer[PATH_MAX];
     return ::getcwd(buffer, sizeof buffer) != nullptr ? buffer : "";

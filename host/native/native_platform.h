@@ -29,6 +29,7 @@ public:
     rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
     std::unique_ptr<surface> create_surface(PIXPOINT dim) override;
     std::string canonical_path(const std::string& path) override;
+    bool is_folder(const std::string& path) override;
     std::string current_directory() override;
     void set_current_directory(const std::string& path) override;
     std::string default_sim_root() override { return sim_root_; }

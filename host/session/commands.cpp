@@ -10,6 +10,11 @@ namespace host {
 
 namespace {
 
+void check_root(const command& c) {
+    if (c.args.size() == 2 || (c.args.size() == 3 && (c.args[1] != "missing" || c.args[2].empty())))
+        c.fail("wrong arguments: root [PATH [missing \"WHAT TO DO\"]]");
+}
+
 void check_place(const command& c) {
     if (c.args.size() != 1 && (c.args.size() != 3 || c.args[1] != "as" || c.args[2].empty()))
         c.fail("wrong arguments: place GAUGE [as NAME]");
@@ -53,7 +58,8 @@ void press(session& s, const command& c, bool down) {
 constexpr std::size_t ANY = SIZE_MAX;
 
 constexpr command_row table[] = {
-    {"root", 0, 1, "root [PATH]", nullptr, [](session& s, const command& c) { s.set_root(c); }},
+    {"root", 0, 3, "root [PATH [missing \"WHAT TO DO\"]]", check_root,
+     [](session& s, const command& c) { s.set_root(c); }},
     {"load", 1, 1, "load MODULE", nullptr, [](session& s, const command& c) { s.load(c); }},
     {"place", 1, 3, "place GAUGE [as NAME]", check_place,
      [](session& s, const command& c) {
@@ -98,6 +104,15 @@ const command_row* find_command(const std::string& name) {
     for (const command_row& row : table)
         if (name == row.name) return &row;
     return nullptr;
+}
+
+const command_row& check_command(const command& c) {
+    const command_row* row = find_command(c.name);
+    if (row == nullptr) c.fail("unknown command '" + c.name + "'");
+    if (c.args.size() < row->min_args || c.args.size() > row->max_args)
+        c.fail("wrong arguments: " + std::string(row->usage));
+    if (row->check != nullptr) row->check(c);
+    return *row;
 }
 
 } // namespace host

@@ -29,5 +29,8 @@ struct command_row {
 std::span<const command_row> command_table();
 // The row of a command name; null for none.
 const command_row* find_command(const std::string& name);
+// The row of a command whose words it checks: its name, their number and
+// what its row checks of them; throws script_error.
+const command_row& check_command(const command& c);
 
 } // namespace host

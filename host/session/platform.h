@@ -85,6 +85,8 @@ public:
     virtual std::string file_path(const std::string& path) { return path; }
     // Absolute form of an existing folder or file, empty when it does not exist.
     virtual std::string canonical_path(const std::string& path) = 0;
+    // Whether an absolute path names a folder (not a file).
+    virtual bool is_folder(const std::string& path) = 0;
     virtual std::string current_directory() = 0;
     virtual void set_current_directory(const std::string& path) = 0;
     // The build's simulator root, for `root` without a path.

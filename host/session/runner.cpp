@@ -10,16 +10,19 @@ namespace host {
 int run_session(const std::vector<command>& script, host_platform& platform, trace_sink out,
                 trace_sink err) {
     try {
+        // Checked whole before any of it runs, however the commands were made.
+        std::vector<const command_row*> rows;
+        for (const command& c : script)
+            rows.push_back(&check_command(c));
         session s(platform, out);
-        for (const command& c : script) {
-            const command_row* row = find_command(c.name);
-            if (row == nullptr) c.fail("unknown command '" + c.name + "'");
+        for (std::size_t i = 0; i < script.size(); ++i) {
             try {
-                row->run(s, c);
+                rows[i]->run(s, script[i]);
             } catch (const usage_error& e) {
-                c.fail(e.what());
+                script[i].fail(e.what());
             }
         }
+        s.finish();
     } catch (const script_error& e) {
         err(e.text());
         return EXIT_SCRIPT_ERROR;

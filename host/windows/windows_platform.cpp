@@ -273,6 +273,10 @@ std::string windows_platform::canonical_path(const std::string& path) {
     return full;
 }
 
+bool windows_platform::is_folder(const std::string& path) {
+    return exists(path, true);
+}
+
 std::string windows_platform::current_directory() {
     DWORD size = GetCurrentDirectoryW(0, nullptr);
     if (size == 0) return {};

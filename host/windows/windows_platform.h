@@ -35,6 +35,7 @@ public:
     std::unique_ptr<surface> create_surface(PIXPOINT dim) override;
     std::string file_path(const std::string& path) override { return windows_path(path); }
     std::string canonical_path(const std::string& path) override;
+    bool is_folder(const std::string& path) override;
     std::string current_directory() override;
     void set_current_directory(const std::string& path) override;
     std::string default_sim_root() override { return sim_root_; }

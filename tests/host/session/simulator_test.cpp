@@ -51,6 +51,7 @@ public:
     }
     std::vector<std::string> end_draw() override { return texts; }
     std::string canonical_path(const std::string& p) override { return p; }
+    bool is_folder(const std::string&) override { return true; }
     std::string current_directory() override { return cwd; }
     void set_current_directory(const std::string& p) override {
         cwd = p;
