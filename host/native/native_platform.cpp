@@ -99,7 +99,7 @@ std::optional<PIXPOINT> native_platform::bitmap_size(HMODULE module, ID32 resour
     return read_bmp_size(b->second);
 }
 
-rgb_image native_platform::bitmap_picture(HMODULE module, ID32 resource_id) {
+render::rgb_image native_platform::bitmap_picture(HMODULE module, ID32 resource_id) {
     auto m = bitmaps_.find(module);
     if (m == bitmaps_.end()) return {};
     auto b = m->second.find(resource_id);
@@ -107,12 +107,9 @@ rgb_image native_platform::bitmap_picture(HMODULE module, ID32 resource_id) {
     std::ifstream in(b->second, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
-    const render::decoded_bitmap decoded = render::decode_bmp(bytes);
+    render::decoded_bitmap decoded = render::decode_bmp(bytes);
     if (!decoded.ok()) return {};
-    rgb_image picture{decoded.image.width(), decoded.image.height(), {}};
-    for (const render::rgb& c : decoded.image.pixels())
-        picture.rgb.insert(picture.rgb.end(), {c.r, c.g, c.b});
-    return picture;
+    return std::move(decoded.image);
 }
 
 std::unique_ptr<surface> native_platform::create_surface(PIXPOINT) {

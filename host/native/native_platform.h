@@ -26,7 +26,7 @@ public:
     std::optional<PIXPOINT> bitmap_size(HMODULE module, ID32 resource_id) override;
     // Decoded from the .bmp file beside the module. The stand-in's DIB
     // sections hold no pixels, so a picture shows their bitmaps instead.
-    rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
+    render::rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
     std::unique_ptr<surface> create_surface(PIXPOINT dim) override;
     std::string canonical_path(const std::string& path) override;
     bool is_folder(const std::string& path) override;

@@ -8,7 +8,8 @@
 #include "session/call_conditions.h"
 #include "session/keys.h"
 #include "session/module_call.h"
-#include "session/picture.h"
+
+#include "rgb_image.h"
 
 #include <functional>
 #include <memory>
@@ -50,7 +51,7 @@ public:
     virtual int stride() const { return 0; }
     virtual void* bitmap() const { return nullptr; }
     // What was drawn into it; empty where the host draws no pixels.
-    virtual rgb_image picture() const { return {}; }
+    virtual render::rgb_image picture() const { return {}; }
 };
 
 // The file a `load` names as this host loads it.
@@ -78,7 +79,7 @@ public:
     // The size of a bitmap resource of a module, if it has one.
     virtual std::optional<PIXPOINT> bitmap_size(HMODULE module, ID32 resource_id) = 0;
     // Its pixels, where the host can decode them.
-    virtual rgb_image bitmap_picture(HMODULE, ID32) { return {}; }
+    virtual render::rgb_image bitmap_picture(HMODULE, ID32) { return {}; }
     virtual std::unique_ptr<surface> create_surface(PIXPOINT dim) = 0;
 
     // A path as this host's file functions take it.

@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include "session/paths.h"
+#include "session/png.h"
 #include "session/runner.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ void session::set_conditions(const command& c) {
 
 void session::snap(const command& c) {
     sim_.require(c.args[0]);
-    rgb_image picture =
+    render::rgb_image picture =
         c.name == "snap-areas" ? sim_.areas_picture(c.args[0]) : sim_.picture(c.args[0]);
     if (picture.empty()) c.fail("gauge '" + c.args[0] + "' has no picture to write");
     std::string path = resolve_path(c.folder, c.args[1]);

@@ -345,11 +345,11 @@ void simulator::leave_call_directory(const std::string& saved) {
     }
 }
 
-rgb_image simulator::picture(const std::string& name) {
+render::rgb_image simulator::picture(const std::string& name) {
     return gauge_picture(require(name), platform_);
 }
 
-rgb_image simulator::areas_picture(const std::string& name) {
+render::rgb_image simulator::areas_picture(const std::string& name) {
     return gauge_areas_picture(require(name), platform_);
 }
 

@@ -31,7 +31,7 @@ public:
     module_binding load_module(const std::string& file) override;
     void unload_module(const module_binding& module) override;
     std::optional<PIXPOINT> bitmap_size(HMODULE module, ID32 resource_id) override;
-    rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
+    render::rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
     std::unique_ptr<surface> create_surface(PIXPOINT dim) override;
     std::string file_path(const std::string& path) override { return windows_path(path); }
     std::string canonical_path(const std::string& path) override;

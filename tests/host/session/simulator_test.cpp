@@ -45,7 +45,9 @@ public:
             HDC hdc = standin::create_device_context();
             explicit dc_surface(const std::uint8_t& g) : grey(g) {}
             HDC dc() const override { return hdc; }
-            rgb_image picture() const override { return {1, 1, {grey, grey, grey}}; }
+            render::rgb_image picture() const override {
+                return render::rgb_image(1, 1, {grey, grey, grey});
+            }
         };
         return std::make_unique<dc_surface>(drawn_grey);
     }
@@ -271,7 +273,7 @@ TEST_F(Simulator, AScreenIsShownOnlyAfterADrawThatClearedItsBit) {
     sim.attach(module.binding());
     auto grey_shown = [&] {
         const installed_image& image = *sim.require("Screen").images.at(0);
-        return image.shown.empty() ? -1 : image.shown.rgb[0];
+        return image.shown.empty() ? -1 : image.shown.at(0, 0).r;
     };
     sim.place("Screen", "");
 
