@@ -44,7 +44,7 @@ native_platform::native_platform(std::string modules_dir, std::string sim_root)
 void native_platform::start(trace_sink trace) {
     trace_ = std::move(trace);
     faults_ = std::make_unique<fault_handler>();
-    standin::create_window("FS98MAIN");
+    standin::create_window(SIM_WINDOW_CLASS);
 }
 
 // A `.gau` path names the native build of that module beside it: NAME.so.
@@ -79,14 +79,10 @@ module_binding native_platform::load_module(const std::string& file) {
     const std::string name = stem_of(file);
     bitmaps_[m.resource_module] =
         read_bitmap_resources(folder + "/" + name + ".resources/" + name + ".rc");
-    // The simulator loaded it as ROOT\GAUGES\NAME.gau; GetModuleHandleA finds it by that path.
-    standin::register_module(standin::windows_path_of(folder) + "\\" + name + ".gau",
-                             m.resource_module);
     return m;
 }
 
 void native_platform::unload_module(const module_binding& module) {
-    standin::unregister_module(module.resource_module);
     bitmaps_.erase(module.resource_module);
     ::dlclose(module.handle);
 }

@@ -20,6 +20,10 @@
 
 namespace host {
 
+// The class of the simulator's main window, which each host creates and the
+// modules look for.
+inline constexpr char SIM_WINDOW_CLASS[] = "FS98MAIN";
+
 // Where trace lines go, one per call, in the order of the events.
 using trace_sink = std::function<void(const std::string& line)>;
 
@@ -35,11 +39,6 @@ struct module_binding {
     LINKAGE_HEAD* linkage = nullptr;
     HMODULE resource_module = nullptr; // handed to the 610 install routine
     void* handle = nullptr;            // the platform's own handle
-
-    GAUGEHDR** gauge_list() const {
-        return reinterpret_cast<GAUGEHDR**>(reinterpret_cast<char*>(linkage) +
-                                            offsetof(GAUGE_LINKAGE<1>, gauge_list));
-    }
 };
 
 // The device-independent bitmap behind an IMAGE_CREATE_DIBSECTION element.

@@ -1,6 +1,7 @@
 #include "session/runner.h"
 
-#include "session/commands.h"
+#include "session/command_actions.h"
+#include "session/command_syntax.h"
 #include "session/session.h"
 
 #include <cstdio>
@@ -11,15 +12,14 @@ int run_session(const std::vector<command>& script, host_platform& platform, tra
                 trace_sink err) {
     try {
         // Checked whole before any of it runs, however the commands were made.
-        std::vector<const command_row*> rows;
         for (const command& c : script)
-            rows.push_back(&check_command(c));
+            check_command(c);
         session s(platform, out);
-        for (std::size_t i = 0; i < script.size(); ++i) {
+        for (const command& c : script) {
             try {
-                rows[i]->run(s, script[i]);
+                action_of(c.name)(s, c);
             } catch (const usage_error& e) {
-                script[i].fail(e.what());
+                c.fail(e.what());
             }
         }
         s.finish();

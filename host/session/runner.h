@@ -15,10 +15,6 @@ namespace host {
 inline constexpr int EXIT_SCRIPT_ERROR = 2;
 inline constexpr int EXIT_MODULE_ERROR = 3;
 
-// The environment variable that names the build's simulator root for `root`
-// without a path (tools/gauge-host sets it).
-inline constexpr const char* SIM_ROOT_VARIABLE = "GAUGE_SIM_ROOT";
-
 int run_session(const std::vector<command>& script, host_platform& platform, trace_sink out,
                 trace_sink err);
 

@@ -1,6 +1,6 @@
 #include "session/script.h"
 
-#include "session/commands.h"
+#include "session/command_syntax.h"
 #include "session/paths.h"
 
 #include <cerrno>

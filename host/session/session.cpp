@@ -2,7 +2,6 @@
 
 #include "session/paths.h"
 #include "session/png.h"
-#include "session/runner.h"
 
 #include <algorithm>
 #include <cctype>

@@ -12,6 +12,10 @@
 
 namespace host {
 
+// The environment variable that names the build's simulator root for `root`
+// without a path (tools/gauge-host sets it).
+inline constexpr const char* SIM_ROOT_VARIABLE = "GAUGE_SIM_ROOT";
+
 class session {
 public:
     session(host_platform& platform, trace_sink out);

@@ -11,7 +11,6 @@ namespace {
 
 trace_sink* window_trace = nullptr;
 
-constexpr const char* SIM_WINDOW_CLASS = "FS98MAIN";
 // How long a key press may take to reach the thread before the host goes on.
 constexpr DWORD KEY_WAIT_MS = 2000;
 
@@ -174,7 +173,8 @@ void windows_platform::start(trace_sink trace) {
     window_ = CreateWindowExA(0, SIM_WINDOW_CLASS, "gauge-host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                               0, 0, 640, 480, nullptr, nullptr, wc.hInstance, nullptr);
     if (window_ == nullptr)
-        throw module_error("cannot create the FS98MAIN window: " + last_error_text());
+        throw module_error(std::string("cannot create the ") + SIM_WINDOW_CLASS +
+                           " window: " + last_error_text());
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);
     SetForegroundWindow(window_);

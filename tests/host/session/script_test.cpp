@@ -1,7 +1,8 @@
 // The session-script language: what it accepts, and the line and message of
 // everything it refuses before a command runs.
 #include "session/call_conditions.h"
-#include "session/commands.h"
+#include "session/command_actions.h"
+#include "session/command_syntax.h"
 #include "session/script.h"
 
 #include <gtest/gtest.h>
@@ -96,13 +97,20 @@ TEST(Script, EveryCommandIsDocumentedByItsUsage) {
     std::string page_text = text.str();
     for (std::size_t at; (at = page_text.find("\\|")) != std::string::npos;)
         page_text.erase(at, 1);
-    for (const host::command_row& row : host::command_table()) {
+    for (const host::command_syntax& row : host::command_table()) {
         EXPECT_NE(page_text.find("`" + std::string(row.usage) + "`"), std::string::npos)
             << row.usage;
         EXPECT_EQ(error_of(std::string(row.name) + " 1 2 3 4 5 6 7 8 9\n").find("unknown"),
                   std::string::npos)
             << row.name;
     }
+}
+
+// The runner carries out every command the parser accepts.
+TEST(Script, EveryCommandTheParserAcceptsHasAnAction) {
+    for (const host::command_syntax& row : host::command_table())
+        EXPECT_NE(host::action_of(row.name), nullptr) << row.name;
+    EXPECT_EQ(host::action_of("fly"), nullptr);
 }
 
 // The x87 control word a call runs under, from Wine's 0x037F and Windows' 0x027F.
