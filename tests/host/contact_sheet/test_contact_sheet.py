@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""tools/contact-sheet: reading the PNG forms pictures come in, the grid with
-captions, byte-identical output, and refusal of damaged input.
+"""tools/contact_sheet.py: reading the PNG forms pictures come in, the rows of
+cells with their captions, captions files, byte-identical output, and refusal
+of damaged input.
 
-    test_contact_sheet.py PATH_TO_CONTACT_SHEET
+    test_contact_sheet.py PATH_TO_CONTACT_SHEET_PY
 """
 import os
 import re
@@ -13,12 +14,11 @@ import tempfile
 import unittest
 import zlib
 
-TOOL = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
-    os.path.dirname(__file__), "..", "..", "..", "tools", "contact-sheet")
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))
-import contact_sheet_tool  # noqa: E402
-
-cs = contact_sheet_tool.load(TOOL)
+TOOL = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(__file__), "..", "..", "..", "tools", "contact_sheet.py"))
+sys.dont_write_bytecode = True  # no cache beside the tool in the source tree
+sys.path.insert(0, os.path.dirname(TOOL))
+import contact_sheet as cs  # noqa: E402
 
 
 def chunk(kind, body):

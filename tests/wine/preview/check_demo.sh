@@ -11,12 +11,12 @@ rm -rf out/demo
 failed=0
 "$check_trace" --merge-stderr --contains "$here/demo.contains" \
   "$repo/tools/demo" --no-build sessions/demo.session || failed=1
-python3 - "$repo/tools/contact-sheet" out/demo "$repo/tests/common" sessions/demo.captions <<'PY' || failed=1
+python3 - "$repo/tools" out/demo sessions/demo.captions <<'PY' || failed=1
 import sys
-sys.path.insert(0, sys.argv[3])
-import contact_sheet_tool
-cs = contact_sheet_tool.load(sys.argv[1])
-steps = cs.read_captions(sys.argv[4])
+sys.dont_write_bytecode = True
+sys.path.insert(0, sys.argv[1])
+import contact_sheet as cs
+steps = cs.read_captions(sys.argv[3])
 pictures = [cs.read_png(path) for path, _ in steps]
 width, height, sheet = cs.read_png(sys.argv[2] + "/contact-sheet.png")
 sizes = [(w, h) for w, h, _ in pictures]

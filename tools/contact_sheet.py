@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Places pictures side by side, each with its caption below it.
 
-    contact-sheet OUT.png IN1.png CAPTION1 [IN2.png CAPTION2 ...]
-    contact-sheet OUT.png --captions FILE
+    contact_sheet.py OUT.png IN1.png CAPTION1 [IN2.png CAPTION2 ...]
+    contact_sheet.py OUT.png --captions FILE
 
 The pictures go into rows (as many columns as make the sheet roughly
 square), left to right and top to bottom in the order given. Each cell is
@@ -13,7 +13,8 @@ one picture a line, then its caption in words (`03-typed.png KBD: keyboard
 captured`), the picture relative to the file's folder; blank lines and lines
 starting with # are skipped. Reads 8-bit PNGs of every colour type (alpha is
 laid over the sheet's background) and writes an 8-bit RGB PNG. Standard
-library only; the same input always gives the same bytes.
+library only; the same input always gives the same bytes. The tests of
+pictures import it (`import contact_sheet`) for its PNG reader and layout.
 """
 import math
 import os
@@ -349,8 +350,8 @@ def read_captions(path):
     return pairs
 
 
-USAGE = ("usage: contact-sheet OUT.png IN1.png CAPTION1 [IN2.png CAPTION2 ...]\n"
-         "       contact-sheet OUT.png --captions FILE\n")
+USAGE = ("usage: contact_sheet.py OUT.png IN1.png CAPTION1 [IN2.png CAPTION2 ...]\n"
+         "       contact_sheet.py OUT.png --captions FILE\n")
 
 
 def main(argv):
@@ -358,10 +359,10 @@ def main(argv):
         try:
             pairs = read_captions(argv[3])
         except (OSError, ValueError) as e:
-            sys.stderr.write(f"contact-sheet: {argv[3]}: {e}\n")
+            sys.stderr.write(f"contact_sheet.py: {argv[3]}: {e}\n")
             return 1
         if not pairs:
-            sys.stderr.write(f"contact-sheet: {argv[3]}: no pictures named\n")
+            sys.stderr.write(f"contact_sheet.py: {argv[3]}: no pictures named\n")
             return 1
     elif len(argv) >= 4 and len(argv) % 2 == 0:
         pairs = list(zip(argv[2::2], argv[3::2]))
@@ -374,12 +375,12 @@ def main(argv):
         try:
             pictures.append((read_png(path), caption))
         except (OSError, PngError) as e:
-            sys.stderr.write(f"contact-sheet: {path}: {e}\n")
+            sys.stderr.write(f"contact_sheet.py: {path}: {e}\n")
             return 1
     try:
         write_png(out, *make_sheet(pictures))
     except OSError as e:
-        sys.stderr.write(f"contact-sheet: {out}: {e}\n")
+        sys.stderr.write(f"contact_sheet.py: {out}: {e}\n")
         return 1
     return 0
 
