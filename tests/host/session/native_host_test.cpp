@@ -70,6 +70,25 @@ TEST_F(NativeHost, TheDemoSessionTunesTheRadios) {
         EXPECT_NE(std::find(out.begin(), out.end(), line), out.end()) << line;
 }
 
+// Without the world's data the world session says how to make it, from a
+// copy whose ../build/world is this test's and missing.
+TEST_F(NativeHost, TheWorldSessionWithoutItsDataSaysToBuildIt) {
+    ::mkdir((folder + "/sessions").c_str(), 0755);
+    const std::string copy = folder + "/sessions/world.session";
+    std::ofstream(copy) << std::ifstream(TEST_SESSIONS_DIR "/world.session").rdbuf();
+    host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
+    std::vector<std::string> err;
+    const int status = host::run_script_file(
+        copy, platform, [](const std::string&) {}, [&](const std::string& l) { err.push_back(l); });
+    EXPECT_EQ(status, 2);
+    ASSERT_EQ(err.size(), 1u);
+    EXPECT_NE(err[0].find("missing folder '" + folder +
+                          "/sessions/../build/world': run "
+                          "tools/world-data"),
+              std::string::npos)
+        << err[0];
+}
+
 // The sessions the Windows host runs under Wine give the same trace here.
 TEST_F(NativeHost, TheSameTraceAsTheWindowsHost) {
     for (const char* name : {"v2_open", "keys", "capture_keys"}) {
