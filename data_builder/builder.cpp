@@ -6,6 +6,8 @@
 #include "model/runway_ends.h"
 #include "output/navaid_file.h"
 #include "output/runway_file.h"
+#include "scenery/localizer_ties.h"
+#include "scenery/scenery_reader.h"
 #include "xplane/apt_reader.h"
 #include "xplane/corrections.h"
 #include "xplane/nav_reader.h"
@@ -60,9 +62,17 @@ void warn_of_old_cycles(double today, build_summary& summary) {
     }
 }
 
-} // namespace
+// What the display's files are made from, read from either source.
+struct world_input {
+    std::string source; // named where nothing is written
+    std::vector<airport> airports;
+    navigation_data nav;
+    // The simulator's scenery: the airports' declinations and the localizers'
+    // runway ends are its own; else the magnetic model's and the siting's.
+    bool from_scenery = false;
+};
 
-world_files build_world(const build_request& request, build_summary& summary) {
+world_input read_xplane_input(const build_request& request, build_summary& summary) {
     build_request o = request;
     if (!o.xplane_dir.empty()) {
         xplane_files found = find_xplane_files(o.xplane_dir);
@@ -73,26 +83,50 @@ world_files build_world(const build_request& request, build_summary& summary) {
             found.notes.clear(); // --nav names the navaids
         summary.notes = found.notes;
     }
+    world_input in{o.apt_path, {}, {}, false};
     airport_data apt = read_airports(o.apt_path, summary);
     summary.inputs.push_back({"apt.dat", o.apt_path, apt.header});
-    std::vector<airport>& airports = apt.airports;
-    if (airports.empty())
+    in.airports = std::move(apt.airports);
+    if (in.airports.empty())
         throw nothing_to_write(o.apt_path +
                                ": no land airport with a runway in it; is it an apt.dat?");
-    navigation_data nav = read_navigation(o.nav_path, summary);
-    summary.inputs.push_back({"nav.dat", o.nav_path, nav.header});
-    if (nav.navaids.empty() && nav.localizers.empty())
+    in.nav = read_navigation(o.nav_path, summary);
+    summary.inputs.push_back({"nav.dat", o.nav_path, in.nav.header});
+    if (in.nav.navaids.empty() && in.nav.localizers.empty())
         throw nothing_to_write(o.nav_path + ": no VOR, NDB or localizer in it; is it a nav.dat?");
-    if (!o.corrections_dir.empty()) apply_corrections(o.corrections_dir, airports, nav, summary);
+    if (!o.corrections_dir.empty())
+        apply_corrections(o.corrections_dir, in.airports, in.nav, summary);
     warn_of_old_cycles(o.today, summary);
+    return in;
+}
+
+world_input read_scenery_input(const build_request& o, build_summary& summary) {
+    scenery::scenery_world world = scenery::read_scenery(o.scenery_root, summary.scenery);
+    world_input in{summary.scenery.cfg_path, std::move(world.airports), {}, true};
+    in.nav.localizers = std::move(world.localizers);
+    in.nav.navaids = std::move(world.navaids);
+    summary.navaids_read = static_cast<long>(in.nav.navaids.size());
+    if (in.airports.empty())
+        throw nothing_to_write(in.source + ": its active areas give no airport with a runway");
+    return in;
+}
+
+} // namespace
+
+world_files build_world(const build_request& o, build_summary& summary) {
+    world_input in =
+        o.scenery_root.empty() ? read_xplane_input(o, summary) : read_scenery_input(o, summary);
+    std::vector<airport>& airports = in.airports;
+    const navigation_data& nav = in.nav;
 
     sort_and_drop_duplicates(airports, summary);
     const magnetic_model& model = magnetic_model::wmm2025();
     for (airport& a : airports) {
         const geo_point centre = reference_point(a);
         const double height_km = a.elevation_ft * METRES_PER_FOOT / 1000;
-        a.declination =
-            model.field(centre.latitude, centre.longitude, height_km, o.year).declination;
+        if (!in.from_scenery)
+            a.declination =
+                model.field(centre.latitude, centre.longitude, height_km, o.year).declination;
         check_runway_ends(a, summary);
     }
     std::erase_if(airports, [&](const airport& a) {
@@ -100,7 +134,9 @@ world_files build_world(const build_request& request, build_summary& summary) {
         summary.skip_airport("no runway whose designators fit its ends");
         return true;
     });
-    const localizer_index localizers = match_localizers(airports, nav.localizers, summary);
+    const localizer_index localizers =
+        in.from_scenery ? scenery::tied_localizers(airports, nav.localizers, summary)
+                        : match_localizers(airports, nav.localizers, summary);
     const navaid_grid grid(nav.navaids);
 
     world_files files;
@@ -119,7 +155,7 @@ world_files build_world(const build_request& request, build_summary& summary) {
         if (found == airports.end() || found->ident != ident) summary.not_found.push_back(ident);
     }
     if (summary.airports_written == 0)
-        throw nothing_to_write(o.apt_path + ": none of the airports --only names is in it");
+        throw nothing_to_write(in.source + ": none of the airports --only names is in it");
     return files;
 }
 

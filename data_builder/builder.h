@@ -15,6 +15,7 @@ struct build_request {
     std::string nav_path;
     std::string xplane_dir;      // an X-Plane 11 or 12 folder: apt and nav found in it
     std::string corrections_dir; // apt/*.dat and nav/*.dat replacing whole airports
+    std::string scenery_root;    // the simulator's folder: its own scenery instead
     double radius_nm = 30;
     double year = 0;            // decimal year of the magnetic variation
     double today = 0;           // decimal year, for the age of the data cycles
@@ -33,9 +34,10 @@ struct nothing_to_write : build_error {
 };
 
 // Reads both files (from the X-Plane folder of --xplane where given, with the
-// correction files of --corrections) and makes both texts, counting into
-// `summary`, which also names the input files. Throws build_error when a file
-// cannot be read, nothing_to_write when the result would be empty.
+// correction files of --corrections), or the simulator's scenery of
+// --scenery, and makes both texts, counting into `summary`, which also names
+// the input files or scenery areas. Throws build_error when a file cannot be
+// read, nothing_to_write when the result would be empty.
 world_files build_world(const build_request& request, build_summary& summary);
 
 } // namespace data_builder

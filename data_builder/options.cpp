@@ -7,14 +7,16 @@
 namespace data_builder {
 
 const char* const USAGE =
-    "usage: vostrel-data (--apt FILE --nav FILE | --xplane DIR) --out ROOT [--corrections DIR]\n"
-    "                    [--radius NM] [--date YYYY-MM-DD] [--only IDENT,...]\n"
+    "usage: vostrel-data (--apt FILE --nav FILE | --xplane DIR | --scenery SIMDIR) --out ROOT\n"
+    "                    [--corrections DIR] [--radius NM] [--date YYYY-MM-DD] [--only IDENT,...]\n"
     "Writes ROOT/vostrel/prwydata.txt, pnavdata.txt and DATA.txt from apt.dat and nav.dat\n"
     "(plain or gzip). --xplane: the apt.dat and earth_nav.dat of an X-Plane 11 or 12 folder\n"
     "(Custom Data/earth_nav.dat first); --corrections: a folder whose apt/*.dat and nav/*.dat\n"
     "replace whole airports; --radius: navaids listed within NM nautical miles of an airport\n"
     "(default 30; more than 0, at most 300); --date: the day of the magnetic variation (default\n"
-    "today, 2025-01-01 to 2029-12-31); --only: just these airports.\n";
+    "today, 2025-01-01 to 2029-12-31); --only: just these airports. --scenery: the simulator's\n"
+    "own scenery instead (SIMDIR: its folder, with SCENERY.CFG; --out is SIMDIR unless given),\n"
+    "with the scenery's own magnetic variation.\n";
 
 namespace {
 std::set<std::string> parse_idents(const std::string& text) {
@@ -63,6 +65,8 @@ options parse_options(const std::vector<std::string>& args, double today) {
             o.nav_path = value;
         } else if (name == "--xplane") {
             o.xplane_dir = value;
+        } else if (name == "--scenery") {
+            o.scenery_root = value;
         } else if (name == "--corrections") {
             o.corrections_dir = value;
         } else if (name == "--out") {
@@ -83,9 +87,20 @@ options parse_options(const std::vector<std::string>& args, double today) {
             throw usage_error(name + ": unknown option");
         }
     }
-    if ((o.xplane_dir.empty() && (o.apt_path.empty() || o.nav_path.empty())) || o.out_root.empty())
-        throw usage_error("--apt and --nav (or --xplane), and --out are required");
-    if (!dated && (o.year < magnetic_model::EPOCH || o.year >= magnetic_model::VALID_UNTIL))
+    // The simulator's folder is where its display reads the files.
+    if (!o.scenery_root.empty() && o.out_root.empty()) o.out_root = o.scenery_root;
+    const bool xplane_inputs = !o.xplane_dir.empty() || !o.apt_path.empty() ||
+                               !o.nav_path.empty() || !o.corrections_dir.empty();
+    if (!o.scenery_root.empty() && xplane_inputs)
+        throw usage_error("--scenery builds from the simulator's scenery alone: no --apt, --nav, "
+                          "--xplane or --corrections beside it");
+    if ((o.scenery_root.empty() && o.xplane_dir.empty() &&
+         (o.apt_path.empty() || o.nav_path.empty())) ||
+        o.out_root.empty())
+        throw usage_error("--apt and --nav (or --xplane, or --scenery), and --out are required");
+    // The scenery's own variation needs no model, and no day.
+    if (!dated && o.scenery_root.empty() &&
+        (o.year < magnetic_model::EPOCH || o.year >= magnetic_model::VALID_UNTIL))
         throw usage_error("today lies outside the World Magnetic Model 2025 (2025-01-01 to "
                           "2029-12-31): give --date");
     return o;

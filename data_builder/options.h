@@ -1,6 +1,6 @@
 // The command line:
-//   vostrel-data (--apt FILE --nav FILE | --xplane DIR) --out ROOT [--corrections DIR]
-//                [--radius NM] [--date YYYY-MM-DD] [--only IDENT,...]
+//   vostrel-data (--apt FILE --nav FILE | --xplane DIR | --scenery SIMDIR) --out ROOT
+//                [--corrections DIR] [--radius NM] [--date YYYY-MM-DD] [--only IDENT,...]
 #pragma once
 
 #include "builder.h"

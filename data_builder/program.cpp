@@ -26,6 +26,7 @@ std::string description(const data_builder::options& o,
                         const data_builder::build_summary& summary) {
     std::ostringstream printed;
     print_summary(summary, printed);
+    if (!o.scenery_root.empty()) return data_builder::scenery_data_description(printed.str());
     return data_builder::data_description(o.date.empty() ? data_builder::date_text(o.year) : o.date,
                                           summary.inputs, printed.str());
 }

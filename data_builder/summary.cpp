@@ -31,6 +31,37 @@ void print_input(const input_description& in, std::ostream& out) {
     if (!in.header.build.empty()) out << ", build " << in.header.build;
     out << '\n';
 }
+// The scenery's areas, in the order applied, and what their files gave.
+void print_scenery(const scenery::scenery_report& r, std::ostream& out) {
+    out << "SCENERY.CFG: " << r.cfg_path << '\n';
+    for (const scenery::area_summary& a : r.areas) {
+        out << "    layer " << a.layer << ", Area." << a.number << " \"" << a.title << "\" ("
+            << a.folder << "): ";
+        if (a.found)
+            out << a.files << (a.files == 1 ? " file, " : " files, ") << a.airports
+                << (a.airports == 1 ? " airport\n" : " airports\n");
+        else
+            out << "folder not found\n";
+    }
+    for (const std::string& note : r.notes)
+        out << "    " << note << '\n';
+    out << "BGL files read: " << r.files_read << '\n';
+    out << "BGL files without airports or navaids: " << r.files_without_facilities << '\n';
+    print_list("BGL files not read (an older format or a later layout)", r.files_not_read, out);
+    print_list("BGL files, subsections and records left out (failed their checks)", r.problems,
+               out);
+    out << "airport records read (every layer): " << r.airports_read << '\n';
+    out << "airports amended by a higher layer: " << r.airports_amended << '\n';
+    out << "runways deleted by a higher layer: " << r.runways_deleted << '\n';
+    out << "runways replaced by a higher layer: " << r.runways_replaced << '\n';
+    out << "runways left out (closed at both ends): " << r.runways_closed << '\n';
+    out << "runways left out (water): " << r.runways_water << '\n';
+    out << "airports left out (every runway closed): " << r.airports_all_closed << '\n';
+    out << "airports left out (no runway: a placeholder): " << r.airports_dummy << '\n';
+    out << "stations repeated by another layer (listed once): " << r.stations_repeated << '\n';
+    print_list("ILS that no runway end names", r.ils_without_end, out);
+    print_list("runway ends naming an ILS the scenery does not have", r.ends_without_ils, out);
+}
 } // namespace
 
 void print_summary(const build_summary& s, std::ostream& out) {
@@ -38,6 +69,7 @@ void print_summary(const build_summary& s, std::ostream& out) {
         out << note << '\n';
     for (const input_description& in : s.inputs)
         print_input(in, out);
+    if (!s.scenery.cfg_path.empty()) print_scenery(s.scenery, out);
     out << "airports written: " << s.airports_written << '\n';
     out << "airports skipped: " << total(s.airports_skipped) << '\n';
     print_reasons(s.airports_skipped, out);

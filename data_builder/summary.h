@@ -3,6 +3,7 @@
 
 #include "model/match_counts.h"
 #include "output/line_counts.h"
+#include "scenery/scenery_report.h"
 #include "xplane/read_counts.h"
 
 #include <iosfwd>
@@ -16,6 +17,7 @@ struct build_summary : read_counts, match_counts, line_counts {
     std::vector<std::string> notes;    // how the inputs were found
     std::vector<std::string> warnings; // a data cycle more than a year old
     long airports_written = 0;
+    scenery::scenery_report scenery;    // --scenery: the areas and files read
     std::vector<std::string> not_found; // asked for with --only, not among the airports
 };
 

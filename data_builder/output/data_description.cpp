@@ -56,4 +56,17 @@ std::string data_description(const std::string& magnetic_day,
     return with_crlf(out.str());
 }
 
+std::string scenery_data_description(const std::string& summary) {
+    std::ostringstream out;
+    out << "The runway and navaid files beside this one (prwydata.txt, pnavdata.txt) were made\n"
+           "by vostrel-data from the simulator's own scenery: the areas of SCENERY.CFG below.\n\n";
+    out << "Magnetic headings and localizer courses: with the magnetic variation the scenery\n"
+           "gives for each airport and each ILS, as the simulator's instruments show them.\n\n";
+    out << summary;
+    out << "\nLicence\n"
+           "These files are derived from the scenery files of this simulator installation and\n"
+           "carry their terms: they are for use with it.\n";
+    return with_crlf(out.str());
+}
+
 } // namespace data_builder

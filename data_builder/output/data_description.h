@@ -17,4 +17,8 @@ std::string data_description(const std::string& magnetic_day,
                              const std::vector<input_description>& inputs,
                              const std::string& summary);
 
+// The text for files built from the simulator's own scenery: `summary`
+// names the areas read; the variation is the scenery's own.
+std::string scenery_data_description(const std::string& summary);
+
 } // namespace data_builder
