@@ -281,11 +281,9 @@ def dial_point(cx, cy, r, degrees):
     return cx + r * math.cos(a), cy - r * math.sin(a)
 
 
-# Where the needle points for the values 0, 4096, ... 20480: the points on
-# the dial that the module's nonlinearity table names, so every figure sits
-# where the needle shows its value.
-# The dial's marks sit where the needle's nonlinearity table points: the
-# module's records are read for them, so that the two cannot drift apart.
+# The dial's marks for the values 0, 4096, ... 20480 sit where the needle's
+# nonlinearity table points: the module's records are read for them, so that
+# the two cannot drift apart.
 HYDRAULIC_RECORDS = os.path.join(ROOT, "hydraulic_gauge", "hydraulic_records.cpp")
 DIAL_MARK_COUNT = 6
 
