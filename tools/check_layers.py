@@ -30,6 +30,11 @@ LEVELS = {
         "host/render": 1,
         "host/records": 0,
     },
+    "platform": {
+        "platform/src": 2,
+        "platform/include": 1,
+        "platform/include/standin": 0,
+    },
     "data_builder": {
         "data_builder": 4,
         "data_builder/output": 3,
