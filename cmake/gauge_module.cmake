@@ -7,7 +7,7 @@
 # FILE is the target's NAME unless that name is one CMake keeps for itself
 # (test.gau's target cannot be called "test").
 # tools/make_bitmaps.py and the sources it reads its geometry from.
-set(GAUGE_BITMAP_INPUTS ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py
+set(GAUGE_BITMAP_INPUTS ${PROJECT_SOURCE_DIR}/tools/make_bitmaps.py ${PROJECT_SOURCE_DIR}/tools/font_5x7.py
   ${PROJECT_SOURCE_DIR}/vostrel/linkage/v2_buttons.h
   ${PROJECT_SOURCE_DIR}/hydraulic_gauge/hydraulic_records.cpp)
 

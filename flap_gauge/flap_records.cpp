@@ -7,14 +7,10 @@ using namespace flap;
 
 extern "C" {
 
-constinit IMPORT_TABLE ImportTable = {.panels = {.id = PANELS_IMPORT_ID}};
+constinit IMPORT_TABLE ImportTable = panel::import_table();
 
-constinit GAUGE_LINKAGE<2> Linkage = {
-    .module_id = GAUGE_MODULE_ID,
-    .module_init = module_init,
-    .module_deinit = module_deinit,
-    .gauge_list = {&flaps_header, nullptr},
-};
+constinit GAUGE_LINKAGE<2> Linkage =
+    panel::module_linkage(module_init, module_deinit, 0, &flaps_header);
 
 } // extern "C"
 

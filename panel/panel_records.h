@@ -6,9 +6,30 @@
 
 #include "panel.h"
 
+#include <concepts>
 #include <cstddef>
 
 namespace panel {
+
+// ----------------------------------------------------------------- exports
+
+// ImportTable as a module exports it: the panel-services entry, whose pointer
+// the simulator fills in when it loads the module, and the end entry.
+constexpr IMPORT_TABLE import_table() {
+    return {.panels = {.id = PANELS_IMPORT_ID}};
+}
+
+// Linkage: the module id every gauge module carries, the module's routines
+// and version, and its gauges in a list that ends in null.
+template <std::same_as<GAUGEHDR*>... Gauges>
+constexpr GAUGE_LINKAGE<sizeof...(Gauges) + 1>
+module_linkage(MODULE_ROUTINE init, MODULE_ROUTINE deinit, UINT32 version, Gauges... gauges) {
+    return {.module_id = GAUGE_MODULE_ID,
+            .module_init = init,
+            .module_deinit = deinit,
+            .module_version = version,
+            .gauge_list = {gauges..., nullptr}};
+}
 
 // ---------------------------------------------------------------- elements
 

@@ -13,6 +13,9 @@ import re
 import struct
 import sys
 
+# The hosts' label font; a character it lacks leaves a gap.
+from font_5x7 import FONT
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # ------------------------------------------------------------------ canvas
@@ -97,37 +100,6 @@ class Canvas:
     def text_width(string, scale=1):
         return (6 * len(string) - 1) * scale
 
-
-# 5 x 7 capitals and digits, enough for every label the modules carry.
-FONT = {
-    "A": [" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
-    "B": ["#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "],
-    "C": [" ####", "#    ", "#    ", "#    ", "#    ", "#    ", " ####"],
-    "D": ["#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "],
-    "E": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"],
-    "F": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#    "],
-    "G": [" ####", "#    ", "#    ", "#  ##", "#   #", "#   #", " ### "],
-    "H": ["#   #", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
-    "I": [" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
-    "K": ["#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"],
-    "L": ["#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"],
-    "N": ["#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"],
-    "O": [" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
-    "P": ["#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "],
-    "R": ["#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"],
-    "S": [" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "],
-    "T": ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "],
-    "U": ["#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
-    "V": ["#   #", "#   #", "#   #", "#   #", "#   #", " # # ", "  #  "],
-    "X": ["#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"],
-    "Y": ["#   #", "#   #", " # # ", "  #  ", "  #  ", "  #  ", "  #  "],
-    "0": [" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "],
-    "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
-    "2": [" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"],
-    "3": ["#####", "   # ", "  #  ", "   # ", "    #", "#   #", " ### "],
-    "4": ["   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "],
-    "5": ["#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "],
-}
 
 # --------------------------------------------------------------- BMP files
 
@@ -309,11 +281,9 @@ def dial_point(cx, cy, r, degrees):
     return cx + r * math.cos(a), cy - r * math.sin(a)
 
 
-# Where the needle points for the values 0, 4096, ... 20480: the points on
-# the dial that the module's nonlinearity table names, so every figure sits
-# where the needle shows its value.
-# The dial's marks sit where the needle's nonlinearity table points: the
-# module's records are read for them, so that the two cannot drift apart.
+# The dial's marks for the values 0, 4096, ... 20480 sit where the needle's
+# nonlinearity table points: the module's records are read for them, so that
+# the two cannot drift apart.
 HYDRAULIC_RECORDS = os.path.join(ROOT, "hydraulic_gauge", "hydraulic_records.cpp")
 DIAL_MARK_COUNT = 6
 

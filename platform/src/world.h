@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/control.h"
+#include "win_api.h"
 
 #include <cstdio>
 #include <deque>

@@ -9,13 +9,8 @@ using namespace vostrel;
 
 extern "C" {
 
-constinit GAUGE_LINKAGE<3> Linkage = {
-    .module_id = GAUGE_MODULE_ID,
-    .module_init = module_init,
-    .module_deinit = module_deinit,
-    .module_version = 0x0800,
-    .gauge_list = {&v2_header, &v2_open_header, nullptr},
-};
+constinit GAUGE_LINKAGE<3> Linkage =
+    panel::module_linkage(module_init, module_deinit, 0x0800, &v2_header, &v2_open_header);
 
 } // extern "C"
 

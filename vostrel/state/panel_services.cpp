@@ -1,8 +1,10 @@
 #include "state/panel_services.h"
 
+#include "panel_records.h"
+
 extern "C" {
 
-constinit IMPORT_TABLE ImportTable = {.panels = {.id = PANELS_IMPORT_ID}};
+constinit IMPORT_TABLE ImportTable = panel::import_table();
 
 } // extern "C"
 

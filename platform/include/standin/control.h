@@ -4,7 +4,7 @@
 // keyboard, hooks, GDI+ objects and the texts drawn).
 #pragma once
 
-#include "win_api.h"
+#include "standin/windows.h"
 
 #include <cstdint>
 #include <string>
