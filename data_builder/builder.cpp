@@ -1,14 +1,13 @@
 #include "builder.h"
 
-#include "apt_reader.h"
-#include "corrections.h"
-#include "geodesy.h"
-#include "input_file.h"
-#include "magnetic_model.h"
-#include "nav_reader.h"
-#include "navaid_file.h"
-#include "runway_file.h"
-#include "xplane_folder.h"
+#include "model/geodesy.h"
+#include "model/magnetic_model.h"
+#include "output/navaid_file.h"
+#include "output/runway_file.h"
+#include "xplane/apt_reader.h"
+#include "xplane/corrections.h"
+#include "xplane/nav_reader.h"
+#include "xplane/xplane_folder.h"
 
 #include <algorithm>
 #include <set>
@@ -53,8 +52,8 @@ void warn_of_old_cycles(double today, build_summary& summary) {
 
 } // namespace
 
-world_files build_world(const options& given, build_summary& summary) {
-    options o = given;
+world_files build_world(const build_request& request, build_summary& summary) {
+    build_request o = request;
     if (!o.xplane_dir.empty()) {
         xplane_files found = find_xplane_files(o.xplane_dir);
         if (o.apt_path.empty()) o.apt_path = found.apt;

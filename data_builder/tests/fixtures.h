@@ -3,6 +3,7 @@
 #pragma once
 
 #include "builder.h"
+#include "options.h"
 #include "scratch_folder.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "runway_file.h"
+#include "output/runway_file.h"
 
 #include <gtest/gtest.h>
 

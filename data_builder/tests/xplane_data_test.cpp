@@ -1,7 +1,7 @@
 // The files as X-Plane 11 and 12 and the navigation-data subscriptions write
 // them, and the places where the data is not what a pilot expects.
 #include "fixtures.h"
-#include "file_header.h"
+#include "xplane/file_header.h"
 
 #include <gtest/gtest.h>
 
