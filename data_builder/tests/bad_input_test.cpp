@@ -42,7 +42,7 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
         std::string apt = c.apt_missing ? (folder.path / "none.dat.gz").string()
                                         : folder.write("apt.dat.gz", c.apt);
         std::string nav = folder.write("nav.dat", c.nav);
-        run_result r = run_program("--apt " + apt + " --nav " + nav + " --out " +
+        run_result r = run_program("--apt " + apt + " --nav " + nav + " --new-root " +
                                    folder.path.string() + " --date 2026-06-01");
         EXPECT_EQ(r.status, 1) << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
@@ -56,10 +56,10 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
 }
 
 TEST(BadInput, CommandLineMistakesAreUsageErrors) {
-    for (const char* args :
-         {"", "--apt a --nav b", "--apt a --nav b --out c --radius -1",
-          "--apt a --nav b --out c --date 2030-01-01", "--apt a --nav b --out c --only K-1",
-          "--apt a --nav b --out c --frobnicate 1"}) {
+    for (const char* args : {"", "--apt a --nav b", "--apt a --nav b --new-root c --radius -1",
+                             "--apt a --nav b --new-root c --date 2030-01-01",
+                             "--apt a --nav b --new-root c --only K-1",
+                             "--apt a --nav b --new-root c --frobnicate 1"}) {
         run_result r = run_program(args);
         EXPECT_EQ(r.status, 2) << args << ": " << r.output;
         EXPECT_NE(r.output.find("usage: vostrel-data"), std::string::npos) << args;
@@ -73,8 +73,8 @@ TEST(BadInput, GzipInputWritesBothFiles) {
     std::string nav = folder.write("nav.dat.gz", gzip(GOOD_NAV));
     std::filesystem::create_directory(folder.path / "vostrel");
     folder.write("vostrel/prwydata.txt", "OLD\r\n");
-    run_result r = run_program("--apt " + apt + " --nav " + nav + " --out " + folder.path.string() +
-                               " --date 2025-01-01");
+    run_result r = run_program("--apt " + apt + " --nav " + nav + " --new-root " +
+                               folder.path.string() + " --date 2025-01-01");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(folder.read("vostrel/prwydata.txt"), QTST_RUNWAY_LINE);
     EXPECT_EQ(folder.read("vostrel/pnavdata.txt"), "QTST QN NDB 415\r\nQTST QTV VOR 115.80\r\n");

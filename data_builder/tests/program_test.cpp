@@ -39,7 +39,7 @@ TEST(Program, TakesTheFilesOfAnXPlaneFolder) {
     folder.write("X-Plane 12/Resources/default data/earth_nav.dat", xplane_nav(1100));
     folder.write("X-Plane 12/Custom Data/earth_nav.dat", xplane_nav(1200));
     write_old_files(folder);
-    const std::string args = "--xplane " + quoted(xp) + " --out " +
+    const std::string args = "--xplane " + quoted(xp) + " --new-root " +
                              quoted(folder.path / "out root") + " --date 2026-06-01";
 
     run_result r = run_program(args);
@@ -69,7 +69,7 @@ TEST(Program, AFolderWithoutXPlanesFilesChangesNothing) {
     std::filesystem::create_directories(folder.path / "Not X-Plane/Resources/default data");
     folder.write("Not X-Plane/Resources/default data/earth_nav.dat", xplane_nav(1200));
     write_old_files(folder);
-    run_result r = run_program("--xplane " + quoted(folder.path / "Not X-Plane") + " --out " +
+    run_result r = run_program("--xplane " + quoted(folder.path / "Not X-Plane") + " --new-root " +
                                quoted(folder.path / "out root") + " --date 2026-06-01");
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_TRUE(contains(r.output, "Global Scenery/Global Airports/Earth nav data/apt.dat is "
@@ -96,7 +96,7 @@ TEST(Program, CorrectionFilesReplaceWholeAirports) {
         folder.write("nav.dat", "I\r\n810" + gpl.substr(7) + QTST_NAV_810 + "99\r\n");
     write_old_files(folder);
     run_result r = run_program("--apt " + apt + " --nav " + nav + " --corrections " +
-                               quoted(folder.path / "fixes") + " --out " +
+                               quoted(folder.path / "fixes") + " --new-root " +
                                quoted(folder.path / "out root") + " --date 2026-06-01");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(contains(r.output, "airports replaced by a correction file: 1\n")) << r.output;
@@ -151,7 +151,7 @@ TEST(Program, CorrectionFilesAreCheckedLikeTheWorldFiles) {
         write_old_files(folder);
         run_result r = run_program("--apt " + folder.write("apt.dat", GOOD_APT) + " --nav " +
                                    folder.write("nav.dat", GOOD_NAV) + " --corrections " +
-                                   quoted(folder.path / "fixes") + " --out " +
+                                   quoted(folder.path / "fixes") + " --new-root " +
                                    quoted(folder.path / "out root") + " --date 2026-06-01");
         EXPECT_EQ(r.status, c.status) << r.output;
         EXPECT_TRUE(contains(r.output, c.message)) << r.output;

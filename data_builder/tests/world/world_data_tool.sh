@@ -28,14 +28,15 @@ run() {
   got=$?
   [ "$got" -eq "$status" ] || { cat "$work/out"; fail "world-data $*: status $got, not $status"; return; }
   [ "$status" -eq 0 ] || return
-  got=$(sed -n '/^--out$/,$p' "$work/arguments" | paste -sd ' ')
+  got=$(sed -n '/^--new-root$/,$p' "$work/arguments" | paste -sd ' ')
   [ "$got" = "$expected" ] || fail "world-data $*: the builder got \"$got\", not \"$expected\""
 }
 
-run 0 "--out build/world --radius 40" -- --radius 40
-run 0 "--out $work/root --radius 40 --date 2026-01-01" -- "$work/root" --radius 40 --date 2026-01-01
-run 0 "--out $work/root" -- "$work/root"
+run 0 "--new-root build/world --radius 40" -- --radius 40
+run 0 "--new-root $work/root --radius 40 --date 2026-01-01" -- "$work/root" --radius 40 --date 2026-01-01
+run 0 "--new-root $work/root" -- "$work/root"
 run 2 "" -- --out "$work/root"
 run 2 "" -- "$work/root" --apt other.dat
+run 2 "" -- "$work/root" --new-root "$work/other"
 [ ! -e "$repo/--radius" ] || fail "a folder named --radius was made"
 exit "$failed"

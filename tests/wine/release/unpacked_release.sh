@@ -38,7 +38,7 @@ if [ -d "$data/Scenery/NavData" ]; then
   corrected=(--corrections "$data/Scenery/NavData")
   inputs+=(Scenery/NavData/apt/BIKF.dat Scenery/NavData/nav/BIKF.dat)
 fi
-"$linux" --apt "$apt" --nav "$nav" "${corrected[@]}" --out "$work/world" --date 2026-06-01 >"$work/world.log" || {
+"$linux" --apt "$apt" --nav "$nav" "${corrected[@]}" --new-root "$work/world" --date 2026-06-01 >"$work/world.log" || {
   cat "$work/world.log"; exit 1; }
 commit=$(git -C "$repo" rev-parse HEAD)
 version=1.2.3-dev.4+0123456789ab
