@@ -18,8 +18,8 @@
 namespace data_builder::file_system {
 
 // Another program holds the file open in a way that keeps it from being
-// renamed or removed (on Windows, a program that opened it without sharing
-// its deletion: an editor, a scanner, the simulator while it reads).
+// replaced (on Windows, any program that has it open: an editor, a scanner,
+// the simulator while it reads).
 struct file_held : build_error {
     using build_error::build_error;
 };
@@ -119,9 +119,9 @@ void sync_folder(const std::string& path);
 // system refuses.
 void replace(const std::string& from, const std::string& to);
 // Throws file_held when another program holds the file at `path` in a way
-// that keeps it from being replaced (Windows: open without sharing its
-// deletion, after some seconds of waiting for it); nothing when there is no
-// such file. POSIX systems let every file be replaced.
+// that keeps it from being replaced (Windows: open at all, after some
+// seconds of waiting for it to close); nothing when there is no such file.
+// POSIX systems let every file be replaced.
 void check_replaceable(const std::string& path);
 // The advice for an access the system refused to a file of the output
 // folder: what the pilot can do instead.

@@ -244,7 +244,8 @@ folder_lock::folder_lock(const std::string& folder, const wait_notice& on_wait)
         // Not blocking: a FIFO of that name opens at once (and is refused).
         int fd =
             ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EACCES) {
+        if (fd < 0 && errno == EACCES && kind_of_entry(path_) == entry_kind::file) {
+            // Another user's lock file: it can be locked for reading still.
             writable = false;
             fd = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         }

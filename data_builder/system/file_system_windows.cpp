@@ -218,12 +218,12 @@ void replace(const std::string& from, const std::string& to) {
 
 void check_replaceable(const std::string& path) {
     const std::wstring name = wide(path);
-    // Opening it for deletion, sharing everything, fails just while another
-    // handle does not share deletion; the simulator's reads end soon.
+    // Windows replaces no file that is open, whatever its handles share: an
+    // open for deletion that shares nothing fails just while another handle
+    // is open. The simulator's reads end soon.
     for (int attempt = 0;; ++attempt) {
-        HANDLE file = CreateFileW(name.c_str(), DELETE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        HANDLE file = CreateFileW(name.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             CloseHandle(file);
             return;
@@ -321,12 +321,14 @@ folder_lock::folder_lock(const std::string& folder, const wait_notice& on_wait)
             CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, SHARED, nullptr,
                         OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         DWORD error = GetLastError();
-        if (file == INVALID_HANDLE_VALUE && error == ERROR_ACCESS_DENIED)
+        if (file == INVALID_HANDLE_VALUE && error == ERROR_ACCESS_DENIED &&
+            kind_of_entry(path_) == entry_kind::file) {
             // Another user's lock file: it can be locked for reading still.
             file = CreateFileW(name.c_str(), GENERIC_READ, SHARED, nullptr, OPEN_EXISTING,
                                FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            if (file == INVALID_HANDLE_VALUE) error = GetLastError();
+        }
         if (file == INVALID_HANDLE_VALUE) {
-            error = GetLastError();
             // A lock file being removed as its run ends refuses for a moment.
             if (error == ERROR_ACCESS_DENIED && ++refused < 50 &&
                 kind_of_entry(path_) == entry_kind::file) {

@@ -58,6 +58,10 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
 TEST(BadInput, CommandLineMistakesAreUsageErrors) {
     for (const char* args : {"", "--apt a --nav b", "--apt a --nav b --new-root c --radius -1",
                              "--apt a --nav b --new-root c --date 2030-01-01",
+                             "--apt a --nav b --new-root c --date 2025-+1-01",
+                             "--apt a --nav b --new-root c --date '2025- 1-01'",
+                             "--apt a --nav b --new-root c --date 2025-02-29",
+                             "--apt a --nav b --new-root c --date +2025-01-1",
                              "--apt a --nav b --new-root c --only K-1",
                              "--apt a --nav b --new-root c --frobnicate 1"}) {
         run_result r = run_program(args);
