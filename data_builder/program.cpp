@@ -11,6 +11,7 @@
 #include "summary.h"
 #include "system/command_line.h"
 
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <iostream>
@@ -25,13 +26,42 @@ double today() {
     return data_builder::decimal_year(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+// Every option that shaped the files, as DATA.txt records them.
+std::vector<std::string> settings(const data_builder::options& o) {
+    std::vector<std::string> out;
+    if (!o.xplane_dir.empty()) out.push_back("--xplane " + o.xplane_dir);
+    if (!o.corrections_dir.empty()) out.push_back("--corrections " + o.corrections_dir);
+    out.push_back((o.any_root ? "--new-root " : "--out ") + o.out_root);
+    char radius[32];
+    std::snprintf(radius, sizeof radius, "%g", o.radius_nm);
+    out.push_back(std::string("--radius ") + radius + " (nautical miles)");
+    out.push_back("--date " +
+                  (o.date.empty() ? data_builder::date_text(o.year) + " (today)" : o.date));
+    if (!o.only.empty()) {
+        std::string only = "--only ";
+        for (const std::string& ident : o.only)
+            only += (only.size() > 7 ? "," : "") + ident;
+        out.push_back(only);
+    }
+    return out;
+}
+
 // DATA.txt's text of this run; `update` says what --only changed.
 std::string description(const data_builder::options& o, const data_builder::build_summary& summary,
                         const std::string& update) {
     std::ostringstream printed;
     print_summary(summary, printed);
     return data_builder::data_description(o.date.empty() ? data_builder::date_text(o.year) : o.date,
-                                          summary.inputs, printed.str() + update);
+                                          settings(o), summary.inputs, printed.str() + update);
+}
+
+// The paths the pilot gave, made absolute, so that DATA.txt says where its
+// inputs are whatever folder it was run in.
+void make_absolute(data_builder::options& o) {
+    namespace fs = data_builder::file_system;
+    for (std::string* path :
+         {&o.apt_path, &o.nav_path, &o.xplane_dir, &o.corrections_dir, &o.out_root})
+        if (!path->empty()) *path = fs::absolute(*path);
 }
 
 std::string listed(const char* what, const std::vector<std::string>& idents) {
@@ -93,6 +123,12 @@ int run_program(int argc, char** argv, output_folder::step_observer at_step) {
     if (o.help) {
         std::cout << USAGE;
         return 0;
+    }
+    try {
+        make_absolute(o);
+    } catch (const std::exception& e) {
+        std::cerr << "vostrel-data: " << e.what() << '\n';
+        return 1;
     }
     if (!o.any_root) {
         try {

@@ -31,6 +31,12 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
          "I\r\n1100 Version - metadata AptXP1100.\r\n" + QTST_AIRPORT, false,
          "an apt.dat file where the nav.dat belongs"},
         {"no header", QTST_AIRPORT, GOOD_NAV, false, "no apt.dat file"},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + GOOD_APT, GOOD_NAV, false,
+         "no apt.dat file as it is: it begins with a UTF-8 byte-order mark (an editor's \"UTF-8 "
+         "with BOM\"); save it without one"},
+        {"UTF-16", "\xFF\xFEI\0\r\0\n\0", GOOD_NAV, false, "it is UTF-16 text"},
+        {"bzip2", "BZh91AY&SY\x01\x02", GOOD_NAV, false,
+         "no apt.dat file as it is: it is compressed with bzip2, which vostrel-data does not read"},
         {"missing file", "", GOOD_NAV, true, "No such file or directory"},
     };
     for (const auto& c : cases) {
