@@ -44,6 +44,8 @@ run_both() {
   for arg in "$@"; do
     if [ "$arg" = @OUT@ ]; then
       linux_args+=("$parent/$name.linux") windows_args+=("$(windows_path "$parent/$name.windows")")
+      # DATA.txt names each program's own root: one root in the comparison.
+      printf '%s\t%s\n' "$parent/$name.linux" "$(windows_path "$parent/$name.windows")" >>"$work/$name.paths"
     elif [[ "$arg" == @*@ ]]; then
       arg=${arg:1:-1}
       linux_args+=("$arg") windows_args+=("$(windows_path "$arg")")
