@@ -3,8 +3,8 @@
 #include "data/line_reader.h"
 #include "data/data_line.h"
 #include "data/number_conversion.h"
-#include "data/readers.h"
 #include "data/runway_line_format.h"
+#include "data/runway_reader.h"
 
 #include <algorithm>
 #include <array>

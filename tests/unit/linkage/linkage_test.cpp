@@ -1,6 +1,7 @@
 // The display module's linkage: service codes, the root capture, GDI+ start and
 // stop, the draw pass's screen flag and the mouse functions.
 #include "linkage/callbacks.h"
+#include "linkage/mouse_functions.h"
 #include "state/gauge_state.h"
 #include "linkage/module_records.h"
 #include "logging_services.h"

@@ -2,7 +2,7 @@
 """Fetches, checks and unpacks one of Debian's source packages, for a library
 the build compiles itself (Debian builds no MinGW copy of it).
 
-  tools/debian-source PACKAGE VERSION DSC_SHA256 STATE_DIR DEST_DIR
+  tools/debian_source.py PACKAGE VERSION DSC_SHA256 STATE_DIR DEST_DIR
 
 apt runs with a configuration of its own in STATE_DIR: a deb-src entry for
 each Debian archive entry of this machine's apt sources (the same mirrors and
@@ -26,7 +26,7 @@ KEYRING = "/usr/share/keyrings/debian-archive-keyring.gpg"
 
 
 def fail(message):
-    sys.exit(f"debian-source: {message}")
+    sys.exit(f"debian_source.py: {message}")
 
 
 def deb822_stanzas(text):
@@ -82,7 +82,7 @@ def machine_entries():
 
 def main():
     if len(sys.argv) != 6:
-        fail("usage: tools/debian-source PACKAGE VERSION DSC_SHA256 STATE_DIR DEST_DIR")
+        fail("usage: tools/debian_source.py PACKAGE VERSION DSC_SHA256 STATE_DIR DEST_DIR")
     package, version, dsc_sha256, state, dest = sys.argv[1:]
     for tool in ("apt-get", "dpkg-source"):
         if shutil.which(tool) is None:

@@ -2,14 +2,14 @@
 """The Enter pass of the real vostrel.gau under Wine on large runway files,
 beside a plain pass and beside grep over the same file, in one run.
 
-    tools/bench-enter [--rounds N] [--world PATH]
+    tools/bench enter [--rounds N] [--world PATH]
 
-Builds the win32 module and the benchmark program, writes the
-40,000-airport file (tools/make_reader_bench_data.py, fixed seed) and runs the
-Enter benchmark on its last airport; then the same on the world runway file
-(PATH, default build/world/vostrel/prwydata.txt) when that file exists, on its
-last airport and on the last airport of the first letter most airports share
-(the search stops at every line of that letter). For
+tools/bench builds the win32 module and the benchmark program first, then runs
+this. It writes the 40,000-airport file (tools/make_reader_bench_data.py, fixed
+seed) and runs the Enter benchmark on its last airport; then the same on the
+world runway file (PATH, default build/world/vostrel/prwydata.txt) when that
+file exists, on its last airport and on the last airport of the first letter
+most airports share (the search stops at every line of that letter). For
 each file, `grep -m1 -F "IDENT "` is timed N times (default 10) in the same
 run. Prints the Enter passes, with the thread busy between passes as the
 simulator's main thread is and with it asleep, then the parts of a pass;
@@ -24,6 +24,8 @@ import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(REPO, "build", "win32")
+PROGRAM = os.path.join(BUILD, "tests", "wine", "display", "display_enter_bench.exe")
+MODULE = os.path.join(BUILD, "modules", "vostrel.gau")
 GOAL_MS = 4.2
 
 
@@ -41,7 +43,7 @@ def last_airport(path):
         head = line.split(b" ", 1)
         if len(head) == 2 and head[0]:
             return head[0].upper().decode("ascii", "replace")
-    sys.exit(f"bench-enter: no airport line at the end of {path}")
+    sys.exit(f"bench enter: no airport line at the end of {path}")
 
 
 def last_airport_of_commonest_letter(path):
@@ -61,12 +63,11 @@ def last_airport_of_commonest_letter(path):
 
 def run_wine_bench(path, ident, rounds):
     command = [os.path.join(REPO, "tools", "wine-env"), "--prefix", os.path.join(BUILD, "wine-prefix"),
-               "--display", "wine", os.path.join(BUILD, "tests", "wine", "display", "display_enter_bench.exe"),
-               windows_path(os.path.join(BUILD, "enter-bench-root")),
-               windows_path(os.path.join(BUILD, "modules", "vostrel.gau")), windows_path(path), ident, str(rounds)]
+               "--display", "wine", PROGRAM, windows_path(os.path.join(BUILD, "enter-bench-root")),
+               windows_path(MODULE), windows_path(path), ident, str(rounds)]
     result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     if result.returncode != 0:
-        sys.exit(f"bench-enter: the Wine benchmark failed on {path}:\n{result.stdout}")
+        sys.exit(f"bench enter: the Wine benchmark failed on {path}:\n{result.stdout}")
     figures = {}
     for line in result.stdout.splitlines():
         key, _, value = line.partition(" ")
@@ -84,14 +85,14 @@ def grep_ms(path, ident, rounds):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(prog="tools/bench enter", description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--rounds", type=int, default=10)
     parser.add_argument("--world", default=os.path.join(REPO, "build", "world", "vostrel", "prwydata.txt"))
     args = parser.parse_args()
+    for built in (PROGRAM, MODULE):
+        if not os.path.isfile(built):
+            sys.exit(f"bench enter: {built} is missing; tools/bench enter builds it")
 
-    subprocess.run(["cmake", "--preset", "win32"], cwd=REPO, check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", "--preset", "win32", "-j", os.environ.get("JOBS") or str(os.cpu_count()), "--target", "vostrel", "display_enter_bench"],
-                   cwd=REPO, check=True, stdout=subprocess.DEVNULL)
     data_root = os.path.join(BUILD, "bench-data")
     subprocess.run([sys.executable, os.path.join(REPO, "tools", "make_reader_bench_data.py"), data_root], check=True)
 
