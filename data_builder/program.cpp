@@ -146,6 +146,7 @@ int run_program(int argc, char** argv, output_folder::step_observer at_step) {
     const auto kept = [&] { return (out ? out->what_stayed() : "nothing was written") + "\n"; };
     try {
         out.emplace(o.out_root, std::cerr, at_step);
+        out->hold();
         const world_files files = build_world(o, summary);
         std::string update;
         write_output_files(*out, files_to_write(*out, o, files, summary, update));

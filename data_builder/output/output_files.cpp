@@ -155,13 +155,16 @@ output_folder::output_folder(const std::string& root, std::ostream& notes, step_
     switch (fs::kind_of(path_)) {
     case fs::entry_kind::folder:
         existed_ = true;
-        take();
         break;
     case fs::entry_kind::missing:
         break;
     default:
         throw build_error(path_ + ": is not a folder");
     }
+}
+
+void output_folder::hold() {
+    if (existed_) take();
 }
 
 void output_folder::take() {

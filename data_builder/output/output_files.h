@@ -56,8 +56,10 @@ public:
     // stops there, as a kill would.
     using step_observer = void (*)(const std::string& step);
 
-    // Takes the folder now when it exists, else when the files are written.
+    // The folder of `root`; throws build_error where something else has its name.
     output_folder(const std::string& root, std::ostream& notes, step_observer at_step = nullptr);
+    // Takes the folder now when it exists, else when the files are written.
+    void hold();
 
     const std::string& path() const { return path_; }
     // The bytes of the folder's data file `name` as they are now; nullopt

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <csignal>
 #include <random>
@@ -342,4 +343,45 @@ TEST(OutputFolder, ReplacedFilesKeepTheOldFilesModeAndOwner) {
         EXPECT_EQ(info.st_gid, 100u);
     }
     EXPECT_EQ(root.read("vostrel/prwydata.txt"), QTST_RUNWAY_LINE);
+}
+
+// A run that fails says what became of the files: the old ones stayed, or,
+// where there were none, that none were written (nothing "left as it was").
+TEST(OutputFolder, AFailedRunSaysWhatBecameOfTheFilesOnlyOfFilesThatWere) {
+    scratch_folder empty;
+    run_result r = run_program("--apt " + (empty.path / "missing.dat").string() + " --nav " +
+                               (empty.path / "missing.dat").string() + " --new-root " +
+                               (empty.path / "new").string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("no data files were written into " + (empty.path / "new").string() +
+                            "/vostrel"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("left as they were"), std::string::npos) << r.output;
+}
+
+// A folder the system does not let this user write: the message says so and
+// what to do, and the old files stay. (An immutable folder refuses root too.)
+TEST(OutputFolder, AFolderTheUserMayNotWriteSaysWhatToDo) {
+    previous_output root;
+    const std::string folder = root.folder();
+    const bool immutable = std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) == 0;
+    if (!immutable) {
+        if (geteuid() == 0) GTEST_SKIP() << "chattr cannot make " << folder << " immutable here";
+        ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    }
+    run_result r = run_program("--apt " + root.write("apt.dat", GOOD_APT) + " --nav " +
+                               root.write("nav.dat", GOOD_NAV) + " --new-root " +
+                               root.path.string() + " --date 2025-01-01");
+    if (immutable)
+        EXPECT_EQ(std::system(("chattr -i '" + folder + "'").c_str()), 0);
+    else
+        chmod(folder.c_str(), 0755);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find(": run as a user who may write there, or write elsewhere with "
+                            "--new-root and copy its vostrel folder"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("were left as they were"), std::string::npos) << r.output;
+    EXPECT_EQ(root.files(), OLD_FILES);
 }

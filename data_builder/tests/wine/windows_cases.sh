@@ -10,6 +10,7 @@
 #              to do; every old file stays
 #   manifest   the program's manifest: asInvoker and the Windows versions
 #   denied     a folder the user may not write: "Access denied" and what to do
+#   attributes the replaced files keep the old ones' attributes (hidden)
 #   backslash  a quoted folder ending in a backslash ("C:\X-Plane 12\", as
 #              Explorer copies it) is that folder, not the rest of the line
 #   locks      a run waits for the lock another Wine prefix's program holds,
@@ -139,6 +140,17 @@ denied)
   grep -qF ": Access denied: run the command prompt as administrator, or write elsewhere with --new-root and copy its vostrel folder" \
     "$work/run.err" || { cat "$work/run.err"; fail "the message does not say Access denied and what to do"; }
   kept_old "$root" || fail "the old files did not stay"
+  ;;
+attributes)
+  root=$work/root
+  old_root "$root"
+  file=$(windows_path "$root/vostrel/prwydata.txt")
+  "$wine_env" sh -c 'wine cmd /c attrib +h "$1" && wine "$2" --apt "$3" --nav "$4" --new-root "$5" \
+      --date 2026-06-01 && wine cmd /c attrib "$1"' - "$file" "$exe" "$apt" "$nav" \
+    "$(windows_path "$root")" >"$work/run.out" 2>"$work/run.err" ||
+    { cat "$work/run.err"; fail "the run failed"; }
+  [ "$(cat "$root/vostrel/prwydata.txt")" != "$(printf 'OLD prwydata.txt\r')" ] || fail "nothing was replaced"
+  grep -qE '^A? +H +Z:' "$work/run.out" || fail "the new prwydata.txt is not hidden: $(tail -1 "$work/run.out")"
   ;;
 backslash)
   mkdir -p "$work/out dir"
