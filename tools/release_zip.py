@@ -135,8 +135,8 @@ def libraries_text():
     for file, name, where, licence, origin, _ in LIBRARIES:
         lines += [f"{name}", f"  in: {where}", f"  licence: {licence}",
                   f"  text: {file}, {origin}", ""]
-    lines += ["Windows' own DLLs (kernel32, user32, gdi32, gdiplus, dinput8, msvcrt, shell32) are",
-              "part of Windows and not included.", ""]
+    lines += ["The Windows DLLs they import (kernel32, user32, gdiplus, dinput8, msvcrt) are part of",
+              "Windows and not included.", ""]
     return "\n".join(lines)
 
 
