@@ -26,12 +26,12 @@ double today() {
     return data_builder::decimal_year(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-// Every option that shaped the files, as DATA.txt records them.
+// Every option that shaped the files, as DATA.txt records them (not where
+// they were written: the same inputs give the same files anywhere).
 std::vector<std::string> settings(const data_builder::options& o) {
     std::vector<std::string> out;
     if (!o.xplane_dir.empty()) out.push_back("--xplane " + o.xplane_dir);
     if (!o.corrections_dir.empty()) out.push_back("--corrections " + o.corrections_dir);
-    out.push_back((o.any_root ? "--new-root " : "--out ") + o.out_root);
     char radius[32];
     std::snprintf(radius, sizeof radius, "%g", o.radius_nm);
     out.push_back(std::string("--radius ") + radius + " (nautical miles)");

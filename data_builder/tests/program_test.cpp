@@ -230,15 +230,12 @@ TEST(Program, DataTxtIsUtf8WithAbsolutePathsAndEveryOption) {
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string data = folder.read("out/vostrel/DATA.txt");
     const std::string root = folder.path.string();
-    const std::vector<std::string> said{root +
-                                            "/apt.dat:\r\n1000 Version - Copyright \xc2\xa9 2013",
-                                        root + "/nav.dat:\r\n",
-                                        "    --new-root " + root + "/out\r\n",
-                                        "    --radius 40 (nautical miles)\r\n",
-                                        "    --date 2026-06-01\r\n",
-                                        "    --only QTST\r\n"};
+    const std::vector<std::string> said{
+        root + "/apt.dat:\r\n1000 Version - Copyright \xc2\xa9 2013", root + "/nav.dat:\r\n",
+        "    --radius 40 (nautical miles)\r\n", "    --date 2026-06-01\r\n", "    --only QTST\r\n"};
     for (const std::string& part : said)
         EXPECT_TRUE(contains(data, part)) << part << "\n" << data;
+    EXPECT_FALSE(contains(data, root + "/out")) << data; // the same files wherever written
     for (std::size_t at = 0; at < data.size(); ++at) {
         if (static_cast<unsigned char>(data[at]) < 0x80) continue;
         ASSERT_EQ(data.compare(at, 2, "\xc2\xa9"), 0) << "a byte that is no UTF-8 at " << at;
