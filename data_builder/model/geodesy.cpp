@@ -6,6 +6,11 @@
 
 namespace data_builder {
 
+double degrees_between(double a, double b) {
+    double d = std::fmod(std::abs(a - b), 360.0);
+    return d > 180 ? 360 - d : d;
+}
+
 geodesic_line inverse(const geo_point& from, const geo_point& to) {
     geodesic_line line;
     double forward_at_to = 0;

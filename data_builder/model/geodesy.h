@@ -14,6 +14,9 @@ struct geodesic_line {
     double azimuth_to = 0;   // true course at `to` towards `from`, degrees
 };
 
+// The angle between two directions, 0 to 180 degrees.
+double degrees_between(double a, double b);
+
 geodesic_line inverse(const geo_point& from, const geo_point& to);
 double distance_metres(const geo_point& from, const geo_point& to);
 

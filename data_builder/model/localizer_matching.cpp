@@ -1,31 +1,14 @@
 #include "model/localizer_matching.h"
 
-#include <cmath>
+#include "model/geodesy.h"
+#include "model/localizer_consistency.h"
+#include "model/localizer_siting.h"
+
 #include <cstdio>
+#include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 namespace data_builder {
-
-std::string runway_end_key(std::string_view airport, std::string_view designator) {
-    while (designator.size() > 1 && designator.front() == '0')
-        designator.remove_prefix(1);
-    std::string key(airport);
-    key += ' ';
-    key += designator;
-    return key;
-}
-
-std::string degrees_text(double degrees) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", degrees);
-    return text;
-}
-
-double degrees_between(double a, double b) {
-    double d = std::fmod(std::abs(a - b), 360.0);
-    return d > 180 ? 360 - d : d;
-}
 
 namespace {
 
@@ -34,21 +17,13 @@ std::string describe(const localizer& l) {
     return l.airport + ' ' + l.runway + ' ' + l.ident + ' ' + megahertz_text(l.frequency);
 }
 
-// The side of parallel runways: 'L', 'C', 'R', or 0 for none.
-char side(std::string_view designator) {
-    std::size_t at = designator.find_first_of("LCR");
-    return at == std::string_view::npos ? 0 : designator[at];
-}
-
 // Lower ranks serve an end first.
 auto rank(const end_match& m) {
-    return std::make_tuple(m.degrees_off > MAX_DEGREES_OFF_ALIGNED, m.by_bearing,
+    return std::make_tuple(m.bearing_course, m.degrees_off > MAX_DEGREES_OFF_ALIGNED, m.by_position,
                            m.loc->kind != localizer_kind::ils);
 }
 
-void offer(end_match& slot, const localizer& l, double off, bool by_bearing,
-           match_counts& summary) {
-    end_match candidate{slot.end, &l, off, by_bearing};
+void offer(end_match& slot, const end_match& candidate, match_counts& summary) {
     if (slot.loc == nullptr) {
         slot = candidate;
         return;
@@ -57,60 +32,89 @@ void offer(end_match& slot, const localizer& l, double off, bool by_bearing,
     if (rank(candidate) < rank(slot)) slot = candidate;
 }
 
+// The airports a localizer's airport column may name: the one of that
+// identifier, and the one whose row 1 gave it before `1302 icao_code`.
+class airport_names {
+public:
+    explicit airport_names(const std::vector<airport>& airports) {
+        for (const airport& a : airports) {
+            by_ident_.emplace(a.ident, &a);
+            if (!a.file_ident.empty()) by_file_ident_.emplace(a.file_ident, &a);
+        }
+    }
+
+    std::vector<const airport*> named(std::string_view ident) const {
+        std::vector<const airport*> found;
+        if (auto i = by_ident_.find(ident); i != by_ident_.end()) found.push_back(i->second);
+        if (auto f = by_file_ident_.find(ident); f != by_file_ident_.end())
+            if (found.empty() || found.front() != f->second) found.push_back(f->second);
+        return found;
+    }
+
+private:
+    std::unordered_map<std::string_view, const airport*> by_ident_, by_file_ident_;
+};
+
+// Of the airports an identifier names, the one whose end the antenna fits
+// best; the first when it fits none.
+std::pair<const airport*, siting_result> site_among(const std::vector<const airport*>& named,
+                                                    const localizer& l) {
+    std::pair<const airport*, siting_result> best{nullptr, {}};
+    for (const airport* a : named) {
+        siting_result s = site_localizer(*a, {l.antenna, l.true_bearing, l.runway});
+        const bool better = s.end != nullptr && (best.second.end == nullptr ||
+                                                 s.place.course_from_threshold_m <
+                                                     best.second.place.course_from_threshold_m);
+        if (best.first == nullptr || better) best = {a, std::move(s)};
+    }
+    return best;
+}
+
 } // namespace
 
 localizer_index match_localizers(const std::vector<airport>& airports,
                                  const std::vector<localizer>& localizers, match_counts& summary) {
     localizer_index index;
-    std::unordered_map<std::string_view, const airport*> by_ident, by_file_ident;
-    for (const airport& a : airports) {
-        by_ident.emplace(a.ident, &a);
-        if (!a.file_ident.empty()) by_file_ident.emplace(a.file_ident, &a);
-        for (const runway& r : a.runways)
-            for (const runway_end& e : r.ends)
-                index.emplace(runway_end_key(a.ident, e.designator), end_match{&e});
-    }
+    const airport_names names(airports);
     for (const localizer& l : localizers) {
-        const airport* named = nullptr;
-        if (auto i = by_ident.find(l.airport); i != by_ident.end())
-            named = i->second;
-        else if (auto f = by_file_ident.find(l.airport); f != by_file_ident.end())
-            named = f->second;
-        if (named == nullptr) {
+        const std::vector<const airport*> named = names.named(l.airport);
+        if (named.empty()) {
             summary.localizers_without_runway.add(describe(l) + ": no such airport");
             continue;
         }
-        const airport& a = *named;
-        auto found = index.find(runway_end_key(a.ident, l.runway));
-        if (found != index.end()) {
-            const double off = degrees_between(found->second.end->true_heading, l.true_bearing);
-            if (off > MAX_DEGREES_OFF_NAMED_END)
-                summary.localizers_misaligned.add(describe(l) + ": bearing " +
-                                                  degrees_text(l.true_bearing) + ", runway " +
-                                                  degrees_text(found->second.end->true_heading));
+        const auto [at, siting] = site_among(named, l);
+        const bool opposes = bearing_opposes_designator(l.runway, l.true_bearing, at->declination);
+        const std::string against_designator =
+            "bearing " + degrees_text(l.true_bearing) + " against designator " + l.runway;
+        if (siting.end == nullptr) {
+            if (opposes)
+                summary.localizers_contradicting.add(describe(l) + ": " + against_designator +
+                                                     "; left out");
+            else if (siting.back_course)
+                summary.localizers_back_course.add(describe(l) + ": " + siting.why_not);
+            else if (siting.misaligned)
+                summary.localizers_misaligned.add(describe(l) + ": " + siting.why_not);
             else
-                offer(found->second, l, off, false, summary);
+                summary.localizers_without_runway.add(describe(l) + ": " + siting.why_not);
             continue;
         }
-        // A runway renumbered since: the one end of the same side along the bearing.
-        const runway_end* along = nullptr;
-        double along_off = 0;
-        int candidates = 0;
-        for (const runway& r : a.runways)
-            for (const runway_end& e : r.ends) {
-                const double off = degrees_between(e.true_heading, l.true_bearing);
-                if (off <= MAX_DEGREES_OFF_BY_BEARING && side(e.designator) == side(l.runway)) {
-                    ++candidates;
-                    along = &e;
-                    along_off = off;
-                }
-            }
-        if (candidates == 1)
-            offer(index[runway_end_key(a.ident, along->designator)], l, along_off, true, summary);
-        else
-            summary.localizers_without_runway.add(
-                describe(l) + (candidates == 0 ? ": no end of that designator or heading"
-                                               : ": two ends of that heading"));
+        // "08T": courses there are true.
+        const double declination = siting.end->designator.back() == 'T' ? 0 : at->declination;
+        const bool course_off =
+            l.magnetic_course &&
+            course_contradicts_bearing(*l.magnetic_course, l.true_bearing, declination);
+        if (course_off || opposes) {
+            const std::string why =
+                course_off ? "course " + std::to_string(static_cast<int>(*l.magnetic_course)) +
+                                 " against bearing " + degrees_text(l.true_bearing)
+                           : against_designator;
+            summary.localizers_contradicting.add(describe(l) + ": " + why + "; on " +
+                                                 siting.end->designator +
+                                                 " with the bearing's course");
+        }
+        offer(index[siting.end],
+              {siting.end, &l, siting.place.degrees_off, !siting.named, course_off || opposes},
+              summary);
     }
     return index;
 }

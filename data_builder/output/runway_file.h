@@ -8,13 +8,18 @@
 #include "model/world.h"
 #include "output/line_counts.h"
 
-#include <map>
 #include <string>
 
 namespace data_builder {
 
 // The reader of the display sets the limit.
 inline constexpr int MAX_RUNWAY_FIELDS = vostrel::RUNWAY_FIELDS;
+// What a line may hold, as docs/data-files.md promises: every field is
+// bounded before the line is made (identifier, region code, elevation of
+// -2000 to 30000 ft, runway fields whose designators have 3 characters and
+// whose numbers are bounded), far below the display's reading limit.
+inline constexpr std::size_t MAX_RUNWAY_FIELD_LENGTH = 31;
+inline constexpr std::size_t MAX_RUNWAY_LINE_LENGTH = 700;
 
 // Whole degrees from 1 to 360 (0 means "no course" to the radio): 0.4 is 360.
 int whole_degrees(double degrees);

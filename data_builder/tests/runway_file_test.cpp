@@ -13,9 +13,3 @@ TEST(RunwayFile, WholeDegreesRunFromOneTo360) {
     for (const auto& c : cases)
         EXPECT_EQ(whole_degrees(c.degrees), c.whole) << c.degrees;
 }
-
-TEST(RunwayFile, EndKeysIgnoreLeadingZeros) {
-    EXPECT_EQ(runway_end_key("KSFO", "04L"), runway_end_key("KSFO", "4L"));
-    EXPECT_EQ(runway_end_key("KSFO", "0"), "KSFO 0");
-    EXPECT_NE(runway_end_key("KSFO", "04L"), runway_end_key("KSFO", "04R"));
-}

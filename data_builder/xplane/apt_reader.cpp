@@ -3,6 +3,7 @@
 #include "model/geodesy.h"
 #include "system/input_file.h"
 #include "xplane/file_header.h"
+#include "xplane/row_layout.h"
 #include "xplane/row_values.h"
 
 #include <optional>
@@ -34,6 +35,8 @@ constexpr const char* RUNWAY_LENGTH = "runway ends less than 1 m or more than 30
 // Airports lie between the Dead Sea's shore and some 15,000 ft.
 constexpr double MIN_ELEVATION_FT = -2000;
 constexpr double MAX_ELEVATION_FT = 30000;
+// apt.dat marks a closed airport so before its name.
+constexpr std::string_view CLOSED_MARK = "[X]";
 
 class apt_parser {
 public:
@@ -59,7 +62,7 @@ public:
             if (current_) add_runway(text, number);
             break;
         case METADATA:
-            if (current_) read_metadata(text);
+            if (current_) read_metadata(text, number);
             break;
         case END_OF_FILE:
             finish_airport();
@@ -78,7 +81,7 @@ public:
 private:
     void start_airport(std::string_view text, long number) {
         finish_airport();
-        columns row(text, 5);
+        columns row(text, 6);
         if (row.size() < 5) return reject(number, reason::MISSING_COLUMNS);
         auto elevation = to_number(row[1]);
         if (!elevation) return reject(number, reason::NOT_A_NUMBER);
@@ -89,6 +92,7 @@ private:
         current_.emplace();
         current_->file_ident = to_upper(row[4]);
         current_->elevation_ft = *elevation;
+        current_->closed = row.rest(5).starts_with(CLOSED_MARK);
     }
 
     void add_runway(std::string_view text, long number) {
@@ -113,11 +117,29 @@ private:
         current_->runways.push_back(std::move(r));
     }
 
-    void read_metadata(std::string_view text) {
+    // A value that is no region code or too long for an identifier is
+    // left out: the runway line holds what the display can use.
+    void read_metadata(std::string_view text, long number) {
         columns row(text, 3);
-        if (!is_letters_and_digits(row[2])) return;
-        if (row[1] == "region_code") current_->region = to_upper(row[2]);
-        if (row[1] == "icao_code") icao_code_ = to_upper(row[2]);
+        const std::string_view value = row[2];
+        if (row[1] == "region_code") {
+            if (is_region_code(value))
+                current_->region = to_upper(value);
+            else
+                summary_.metadata_left_out.add(path_ + ':' + std::to_string(number) +
+                                               ": region_code of " + length_text(value));
+        }
+        if (row[1] == "icao_code") {
+            if (is_letters_and_digits(value) && value.size() <= MAX_IDENT_LENGTH)
+                icao_code_ = to_upper(value);
+            else
+                summary_.metadata_left_out.add(path_ + ':' + std::to_string(number) +
+                                               ": icao_code of " + length_text(value));
+        }
+    }
+
+    static std::string length_text(std::string_view value) {
+        return std::to_string(value.size()) + (value.size() == 1 ? " character" : " characters");
     }
 
     // A seaplane base's or heliport's row (1's layout): left out.
@@ -141,6 +163,8 @@ private:
         }
         if (!is_letters_and_digits(current_->ident)) {
             summary_.skip_airport("identifier not letters and digits");
+        } else if (current_->ident.size() > MAX_IDENT_LENGTH) {
+            summary_.skip_airport("identifier longer than 7 characters");
         } else if (current_->runways.empty()) {
             data_.left_out.emplace_back(current_->ident, "no land runway");
             summary_.skip_airport("no land runway");

@@ -2,6 +2,7 @@
 
 #include "system/input_file.h"
 #include "xplane/file_header.h"
+#include "xplane/row_layout.h"
 #include "xplane/row_values.h"
 
 #include <cmath>
@@ -30,10 +31,6 @@ constexpr int NAVAID_COLUMNS = 8;
 // A localizer's bearing column: below 360, or from version 1150 on 360 times
 // a magnetic course of at most 360 plus a bearing below 360.
 constexpr double MAX_BEARING = 360.0 * 361;
-// The localizer's runway follows its airport, from version 1100 on after a region code.
-int runway_column(int version) {
-    return version >= 1100 ? 10 : 9;
-}
 
 // The frequencies the radios take: 108.00 to 117.95 MHz, 100 to 1799 kHz.
 bool is_vhf(double f) {
@@ -115,9 +112,16 @@ private:
     }
 
     void add_localizer(std::string_view text, long number, localizer_kind kind) {
-        const int runway = runway_column(version_);
-        columns row(text, runway + 1);
+        const int runway = localizer_runway_column(version_);
+        columns row(text, LOCALIZER_LAYOUT_COLUMNS);
         if (row.size() < runway + 1) return reject(number, reason::MISSING_COLUMNS);
+        const row_layout layout = check_localizer_row(row, version_);
+        if (layout.fit == row_fit::other_layout)
+            throw build_error(path_ + ": the rows are not laid out as version " +
+                              std::to_string(version_) + " says (line " + std::to_string(number) +
+                              ": " + layout.why + ")");
+        if (layout.fit == row_fit::no_region) return reject(number, reason::REGION);
+        if (layout.fit == row_fit::no_designator) return reject(number, reason::RUNWAY);
         point_or_reason p = read_point(row, LATITUDE, LONGITUDE);
         if (p.error != nullptr) return reject(number, p.error);
         auto frequency = to_number(row[FREQUENCY]);
@@ -126,10 +130,14 @@ private:
         if (!is_vhf(*frequency)) return reject(number, reason::FREQUENCY);
         if (!(*bearing >= 0 && *bearing < MAX_BEARING)) return reject(number, reason::BEARING);
         localizer_bearing b = decode_localizer_bearing(*bearing, version_);
-        data_.localizers.push_back({to_upper(row[IDENT]), to_upper(row[AIRPORT]),
-                                    to_upper(row[runway]), kind,
+        data_.localizers.push_back({to_upper(row[IDENT]),
+                                    to_upper(row[AIRPORT]),
+                                    to_upper(row[runway]),
+                                    kind,
+                                    {p.latitude, p.longitude},
                                     channel(static_cast<int>(*frequency), row[IDENT], number),
-                                    b.true_bearing, b.magnetic_course});
+                                    b.true_bearing,
+                                    b.magnetic_course});
     }
 
     int channel(int frequency, std::string_view ident, long number) {
@@ -153,9 +161,10 @@ private:
 } // namespace
 
 localizer_bearing decode_localizer_bearing(double column, int version) {
-    if (version < 1150 || column < 360) return {std::fmod(column, 360.0), std::nullopt};
-    double magnetic = std::floor(column / 360);
-    return {column - 360 * magnetic, magnetic};
+    if (version < 1150) return {std::fmod(column, 360.0), std::nullopt};
+    // 360 is written as 0 times 360 as often as 360 times: both are north.
+    const double magnetic = std::floor(column / 360);
+    return {column - 360 * magnetic, magnetic == 0 ? 360 : magnetic};
 }
 
 navigation_data read_navigation(const std::string& path, read_counts& summary, bool correction) {

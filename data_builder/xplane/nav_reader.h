@@ -28,7 +28,8 @@ navigation_data read_navigation(const std::string& path, read_counts& summary,
 
 // A localizer's bearing column: the true bearing, and from version 1150 on
 // also its magnetic front course, written as 360 times that course (whole
-// degrees) plus the true bearing.
+// degrees) plus the true bearing. A course of 360 may be written as 0 times
+// 360: a column below 360 is then that course, not a missing one.
 struct localizer_bearing {
     double true_bearing;
     std::optional<double> magnetic_course;

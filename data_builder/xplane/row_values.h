@@ -16,6 +16,8 @@ inline constexpr const char* ELEVATION = "elevation out of range";
 inline constexpr const char* BEARING = "bearing out of range";
 inline constexpr const char* DESIGNATOR = "runway designator not 1 to 3 letters and digits";
 inline constexpr const char* IDENT = "navaid identifier not letters and digits";
+inline constexpr const char* RUNWAY = "localizer's runway column not a runway designator";
+inline constexpr const char* REGION = "localizer's region column not a region code";
 } // namespace reason
 
 // The coordinates in columns `lat` and `lon`, or the reason they are not.
