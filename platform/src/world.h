@@ -29,7 +29,6 @@ struct world {
     std::map<std::string, std::deque<std::int64_t>> scripted;
     std::optional<std::string> current_directory;
     std::map<std::string, HWND> windows;
-    std::vector<std::pair<std::string, HMODULE>> modules;
     HMODULE program_module = nullptr;
     std::vector<hook> hooks;    // installation order; the last installed runs first
     std::size_t delivering = 0; // hooks still to run for the message being delivered

@@ -27,6 +27,11 @@ if [ ! -f "$apt" ] || [ ! -f "$nav" ]; then
   echo "skipped: flightgear-data-base is not installed (tools/install-deps --world-data)"
   exit 77
 fi
+if [ ! -x "$linux" ]; then
+  echo "no Linux program $linux for the world's data: build it (cmake --preset native &&" \
+    "cmake --build --preset native) or set VOSTREL_DATA_LINUX" >&2
+  exit 1
+fi
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
