@@ -45,6 +45,7 @@ ExternalProject_Add(geographiclib_mingw
     geographiclib ${GEOGRAPHICLIB_DEBIAN_VERSION} ${GEOGRAPHICLIB_DSC_SHA256}
     ${geographiclib_root}/apt ${geographiclib_source}
   CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release
+    "-DCMAKE_CXX_FLAGS_RELEASE=${CMAKE_CXX_FLAGS_RELEASE}"
     "-DCMAKE_CXX_FLAGS=${geographiclib_cxx_flags}" -DBUILD_SHARED_LIBS=OFF -DBUILD_MANPAGES=OFF -DBUILD_DOCUMENTATION=OFF
   BUILD_COMMAND ${geographiclib_build_command}
   INSTALL_COMMAND ""

@@ -154,8 +154,10 @@ world_files build_world(const build_request& o, build_summary& summary) {
                              [](const airport& a, const std::string& i) { return a.ident < i; });
         if (found == airports.end() || found->ident != ident) summary.not_found.push_back(ident);
     }
-    if (summary.airports_written == 0)
-        throw nothing_to_write(in.source + ": none of the airports --only names is in it");
+    // With --only, an airport the inputs no longer have is news too: its old
+    // lines go (the program decides, knowing the files it updates).
+    if (summary.airports_written == 0 && o.only.empty())
+        throw nothing_to_write(in.source + ": no airport to write");
     return files;
 }
 

@@ -7,16 +7,19 @@
 namespace data_builder {
 
 const char* const USAGE =
-    "usage: vostrel-data (--apt FILE --nav FILE | --xplane DIR | --scenery SIMDIR) --out ROOT\n"
+    "usage: vostrel-data (--apt FILE --nav FILE | --xplane DIR | --scenery SIMDIR)\n"
+    "                    (--out ROOT | --new-root DIR)\n"
     "                    [--corrections DIR] [--radius NM] [--date YYYY-MM-DD] [--only IDENT,...]\n"
     "Writes ROOT/vostrel/prwydata.txt, pnavdata.txt and DATA.txt from apt.dat and nav.dat\n"
-    "(plain or gzip). --xplane: the apt.dat and earth_nav.dat of an X-Plane 11 or 12 folder\n"
+    "(plain or gzip). --out: the simulator's folder (the folder of fs9.exe and GAUGES);\n"
+    "--new-root: any folder, made when missing, to copy its vostrel folder from. --xplane: the "
+    "apt.dat and earth_nav.dat of an X-Plane 11 or 12 folder\n"
     "(Custom Data/earth_nav.dat first); --corrections: a folder whose apt/*.dat and nav/*.dat\n"
     "replace whole airports; --radius: navaids listed within NM nautical miles of an airport\n"
     "(default 30; more than 0, at most 300); --date: the day of the magnetic variation (default\n"
-    "today, 2025-01-01 to 2029-12-31); --only: just these airports. --scenery: the simulator's\n"
-    "own scenery instead (SIMDIR: its folder, with SCENERY.CFG; --out is SIMDIR unless given),\n"
-    "with the scenery's own magnetic variation.\n";
+    "today, 2025-01-01 to 2029-12-31); --only: just these airports' lines replaced, the others\n"
+    "kept as they are. --scenery: the simulator's own scenery instead (SIMDIR: its folder, with\n"
+    "SCENERY.CFG; --out is SIMDIR unless given), with the scenery's own magnetic variation.\n";
 
 namespace {
 std::set<std::string> parse_idents(const std::string& text) {
@@ -69,8 +72,10 @@ options parse_options(const std::vector<std::string>& args, double today) {
             o.scenery_root = value;
         } else if (name == "--corrections") {
             o.corrections_dir = value;
-        } else if (name == "--out") {
+        } else if (name == "--out" || name == "--new-root") {
+            if (!o.out_root.empty()) throw usage_error("give one of --out and --new-root, once");
             o.out_root = value;
+            o.any_root = name == "--new-root";
         } else if (name == "--radius") {
             auto nm = to_number(value);
             if (!nm || !(*nm > 0 && *nm <= 300))
@@ -97,7 +102,8 @@ options parse_options(const std::vector<std::string>& args, double today) {
     if ((o.scenery_root.empty() && o.xplane_dir.empty() &&
          (o.apt_path.empty() || o.nav_path.empty())) ||
         o.out_root.empty())
-        throw usage_error("--apt and --nav (or --xplane, or --scenery), and --out are required");
+        throw usage_error(
+            "--apt and --nav (or --xplane, or --scenery), and --out (or --new-root) are required");
     // The scenery's own variation needs no model, and no day.
     if (!dated && o.scenery_root.empty() &&
         (o.year < magnetic_model::EPOCH || o.year >= magnetic_model::VALID_UNTIL))

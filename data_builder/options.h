@@ -1,5 +1,6 @@
 // The command line:
-//   vostrel-data (--apt FILE --nav FILE | --xplane DIR | --scenery SIMDIR) --out ROOT
+//   vostrel-data (--apt FILE --nav FILE | --xplane DIR | --scenery SIMDIR)
+//                (--out ROOT | --new-root DIR)
 //                [--corrections DIR] [--radius NM] [--date YYYY-MM-DD] [--only IDENT,...]
 #pragma once
 
@@ -15,7 +16,8 @@ namespace data_builder {
 // the files go.
 struct options : build_request {
     std::string out_root;
-    std::string date; // --date as given; empty for today
+    bool any_root = false; // --new-root: out_root need not be the simulator's folder
+    std::string date;      // --date as given; empty for today
     bool help = false;
 };
 

@@ -74,6 +74,9 @@ void print_summary(const build_summary& s, std::ostream& out) {
     out << "airports skipped: " << total(s.airports_skipped) << '\n';
     print_reasons(s.airports_skipped, out);
     out << "airports replaced by a correction file: " << s.airports_corrected << '\n';
+    if (s.corrections_not_as_given.count > 0)
+        print_list("corrections that left an airport out or were not applied",
+                   s.corrections_not_as_given, out);
     out << "runway ends written: " << s.runway_ends << '\n';
     out << "runway ends left out (more than 20 at an airport): " << s.ends_over_limit << '\n';
     out << "runway ends with true headings (designator ending in T): " << s.true_heading_ends
@@ -107,6 +110,8 @@ void print_summary(const build_summary& s, std::ostream& out) {
     out << "localizers for an end that already has one: " << s.localizers_second_for_end << '\n';
     print_list("frequencies put on the 50 kHz channel grid", s.frequencies_on_grid, out);
     out << "VORs and NDBs read: " << s.navaids_read << '\n';
+    if (s.tacans_left_out > 0)
+        out << "TACANs left out (no VOR: 133.00 to 135.99 MHz): " << s.tacans_left_out << '\n';
     out << "navaid lines written: " << s.navaid_lines << '\n';
     out << "navaids left out (repeated near an airport): " << s.navaids_repeated << '\n';
     out << "navaids left out (more than 20 near an airport): " << s.navaids_over_limit << '\n';

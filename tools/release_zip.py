@@ -11,50 +11,65 @@ the builder wrote one); --apt is the apt.dat the data was built from (its
 header names the data cycle). The same inputs give the same bytes: entries in
 a fixed order, all dated SECONDS (the commit's time), fixed permissions, text
 files in CR LF. tools/release gathers the inputs and calls this.
+
+Everything is in one folder named for the version, and what goes into the
+simulator's folder is in a folder of its own inside it (SIMULATOR_FOLDER), so
+that unpacking the zip anywhere, the simulator's folder included, puts no
+file of generic name (README.txt, LICENSES) where another program's may be.
 """
 import argparse
 import gzip
-import hashlib
 import pathlib
 import re
 import subprocess
-import sys
-import time
-import zipfile
+
+from release_files import crlf, write_zip
+import release_files
 
 REPO = pathlib.Path(__file__).resolve().parent.parent
 DOC = pathlib.Path("/usr/share/doc")
 GPL_2 = pathlib.Path("/usr/share/common-licenses/GPL-2")
 DATA_PACKAGE = "flightgear-data-base"
 
-# What each library is, where it is linked, and the Debian package whose
-# copyright file is its licence text.
+# What each library is, where it is linked, and where its licence text comes
+# from: a Debian package's copyright file, or (where Debian's copyright file
+# leaves a library out) a notice of this repository's release folder.
 LIBRARIES = [
-    ("zlib.txt", "zlib", "vostrel-data.exe", "the zlib licence", "libz-mingw-w64-dev"),
+    ("zlib.txt", "zlib", "vostrel-data.exe", "the zlib licence",
+     "the copyright file of Debian's libz-mingw-w64-dev", DOC / "libz-mingw-w64-dev" / "copyright"),
     ("GeographicLib.txt", "GeographicLib", "vostrel-data.exe", "the MIT (Expat) licence",
-     "geographiclib source package (built for MinGW by this project's build)"),
+     "the copyright file of Debian's geographiclib source package (built for MinGW by this "
+     "project's build)", None),
     ("mingw-w64.txt", "the MinGW-w64 runtime (C runtime start-up and support code)",
      "vostrel-data.exe and the three modules", "the ZPL 2.1 and the permissive licences listed",
-     "mingw-w64-i686-dev"),
+     "the copyright file of Debian's mingw-w64-i686-dev", DOC / "mingw-w64-i686-dev" / "copyright"),
     ("gcc-runtime.txt", "libstdc++ and libgcc of GCC", "vostrel-data.exe and the three modules",
      "the GNU GPL 3 with the GCC Runtime Library Exception, which allows them in programs "
-     "under any licence", "gcc-mingw-w64-base"),
+     "under any licence", "the copyright file of Debian's gcc-mingw-w64-base",
+     DOC / "gcc-mingw-w64-base" / "copyright"),
+    ("fast_float.txt", "fast_float, inside libstdc++'s number conversion (std::from_chars)",
+     "vostrel-data.exe", "the MIT licence (offered under MIT or Apache 2.0)",
+     "its MIT notice, which Debian's copyright file of the GCC runtime does not list",
+     REPO / "release" / "notices" / "fast_float.txt"),
 ]
 
 
+# The folder whose contents go into the simulator's folder (GAUGES and
+# vostrel), named as the simulator's own folder is by default.
+SIMULATOR_FOLDER = "Flight Simulator 9"
+
+
 def fail(message):
-    sys.exit(f"release_zip: {message}")
-
-
-def crlf(text):
-    return text.replace("\r\n", "\n").replace("\n", "\r\n").encode("utf-8")
+    release_files.fail("release_zip", message)
 
 
 def read(path):
-    try:
-        return pathlib.Path(path).read_bytes()
-    except OSError as e:
-        fail(f"{path}: {e.strerror}")
+    return release_files.read("release_zip", path)
+
+
+def source_zip_name(version):
+    """The zip tools/release writes beside this one: the data's source."""
+    return f"vostrel-gauges-{version}-source.zip"
 
 
 def package_version(package):
@@ -91,19 +106,23 @@ nav.dat (data cycle {cycle or "unknown"}), as Debian packages them in
 {package}
 (the files /usr/share/games/flightgear/Airports/apt.dat.gz and
 /usr/share/games/flightgear/Navaids/nav.dat.gz, with the package's per-airport
-corrections in Scenery/NavData; vostrel\DATA.txt names every file read), with
+corrections in Scenery/NavData; vostrel\\DATA.txt names every file read), with
 the magnetic variation of {args.data_date}. Like those files they are free software under the GNU
 General Public License, version 2 or (at your option) any later version: see
 GPL-2.txt beside this file.
 
-Their source:
-- the input files: Debian's source package {source_package(DATA_PACKAGE)},
-  from Debian's archive (apt-get source {source_package(DATA_PACKAGE).replace(" ", "=")})
-  or its snapshot archive;
-- the program that turned them into these files: vostrel-data, whose source
-  is the data_builder folder of the vostrel gauges' repository at commit
-  {args.commit};
-  the same program is vostrel-data.exe of this release.
+Their source is {source_zip_name(args.version)}, published
+beside this release's zip, vostrel-gauges-{args.version}.zip. It holds:
+- in data-input, the input files as they were read, and how to build these
+  data files from them again;
+- the rest: the source of vostrel-data, the program that turned them into
+  these files (the data_builder folder), and of everything else of this
+  release, as the vostrel gauges' repository holds it at commit
+  {args.commit}.
+The same program is vostrel-data.exe of this release. The input files are
+also in Debian's source package {source_package(DATA_PACKAGE)}
+(apt-get source {source_package(DATA_PACKAGE).replace(" ", "=")}, or Debian's
+snapshot archive).
 
 The copyright of the input files, as Debian records it:
 
@@ -113,11 +132,11 @@ The copyright of the input files, as Debian records it:
 def libraries_text():
     lines = ["The libraries linked into vostrel-data.exe and the modules",
              "==========================================================", ""]
-    for file, name, where, licence, package in LIBRARIES:
+    for file, name, where, licence, origin, _ in LIBRARIES:
         lines += [f"{name}", f"  in: {where}", f"  licence: {licence}",
-                  f"  text: {file}, the copyright file of Debian's {package}", ""]
-    lines += ["Windows' own DLLs (kernel32, user32, gdi32, gdiplus, dinput8, msvcrt, shell32) are",
-              "part of Windows and not included.", ""]
+                  f"  text: {file}, {origin}", ""]
+    lines += ["The Windows DLLs they import (kernel32, user32, gdiplus, dinput8, msvcrt) are part of",
+              "Windows and not included.", ""]
     return "\n".join(lines)
 
 
@@ -136,7 +155,9 @@ def readme(args, airports, cycle, has_description):
         "FG_VERSION": package_version(DATA_PACKAGE),
         "CYCLE_TEXT": cycle_text,
         "DATA_DATE": args.data_date,
-        "DATA_TXT_LINE": "  vostrel\\DATA.txt      what the data is and where it came from\n"
+        "SIMULATOR_FOLDER": SIMULATOR_FOLDER,
+        "SOURCE_ZIP": source_zip_name(args.version),
+        "DATA_TXT_LINE": "    vostrel\\DATA.txt      what the data is and where it came from\n"
                          if has_description else "",
     }
     for key, value in values.items():
@@ -147,31 +168,36 @@ def readme(args, airports, cycle, has_description):
     return text
 
 
+def licence_texts(args):
+    for file, _, _, _, _, path in LIBRARIES:
+        path = pathlib.Path(args.geographiclib_copyright) if path is None else path
+        yield f"LICENSES/{file}", crlf(read(path).decode("utf-8")), False
+
+
 def entries(args):
     """(name in the zip, bytes, executable) in the zip's order."""
+    top = f"vostrel-gauges-{args.version}"
     modules = pathlib.Path(args.modules)
     data = pathlib.Path(args.data)
     runways = read(data / "prwydata.txt")
     description = data / "DATA.txt"
     cycle = data_cycle(args.apt)
-    out = [(f"GAUGES/{name}", read(modules / name), False)
-           for name in ("vostrel.gau", "Quillet.gau", "test.gau")]
-    out += [("vostrel/prwydata.txt", runways, False),
-            ("vostrel/pnavdata.txt", read(data / "pnavdata.txt"), False)]
+    out = [("README.txt", crlf(readme(args, runways.count(b"\n"), cycle, description.is_file())),
+            False),
+           ("CHANGES.txt", crlf(read(REPO / "release" / "CHANGES.txt").decode("utf-8")), False),
+           ("vostrel-data.exe", read(args.exe), True)]
+    out += [(f"{SIMULATOR_FOLDER}/GAUGES/{name}", read(modules / name), False)
+            for name in ("vostrel.gau", "Quillet.gau", "test.gau")]
+    out += [(f"{SIMULATOR_FOLDER}/vostrel/prwydata.txt", runways, False),
+            (f"{SIMULATOR_FOLDER}/vostrel/pnavdata.txt", read(data / "pnavdata.txt"), False)]
     if description.is_file():
-        out.append(("vostrel/DATA.txt", read(description), False))
-    out += [("vostrel-data.exe", read(args.exe), True),
-            ("README.txt", crlf(readme(args, runways.count(b"\n"), cycle, description.is_file())),
-             False),
-            ("LICENSES/LICENSE.txt", crlf(read(REPO / "LICENSE").decode()), False),
+        out.append((f"{SIMULATOR_FOLDER}/vostrel/DATA.txt", read(description), False))
+    out += [("LICENSES/LICENSE.txt", crlf(read(REPO / "LICENSE").decode()), False),
             ("LICENSES/world-data.txt", crlf(data_licence(args, cycle)), False),
             ("LICENSES/GPL-2.txt", crlf(read(GPL_2).decode()), False),
             ("LICENSES/LIBRARIES.txt", crlf(libraries_text()), False)]
-    for file, _, _, _, package in LIBRARIES:
-        path = (pathlib.Path(args.geographiclib_copyright) if file == "GeographicLib.txt"
-                else DOC / package / "copyright")
-        out.append((f"LICENSES/{file}", crlf(read(path).decode("utf-8")), False))
-    return out
+    out += licence_texts(args)
+    return [(f"{top}/{name}", data, executable) for name, data, executable in out]
 
 
 def main():
@@ -181,23 +207,7 @@ def main():
         p.add_argument(f"--{name}", required=True)
     p.add_argument("--epoch", required=True, type=int)
     args = p.parse_args()
-
-    # A zip's dates are local times from 1980 on, to two seconds.
-    stamp = time.gmtime(max(args.epoch, 315532800))[:6]
-    out = pathlib.Path(args.zip)
-    out.parent.mkdir(parents=True, exist_ok=True)
-    partial = out.with_name(out.name + ".partial")
-    with zipfile.ZipFile(partial, "w") as z:
-        for name, data, executable in entries(args):
-            info = zipfile.ZipInfo(name, date_time=stamp)
-            info.create_system = 3  # Unix, so that the permissions below are read
-            info.external_attr = (0o100755 if executable else 0o100644) << 16
-            info.compress_type = zipfile.ZIP_DEFLATED
-            z.writestr(info, data, compresslevel=9)
-    partial.replace(out)
-    digest = hashlib.sha256(out.read_bytes()).hexdigest()
-    out.with_name(out.name + ".sha256").write_text(f"{digest}  {out.name}\n")
-    print(f"{out}: {out.stat().st_size} bytes, SHA-256 {digest}")
+    write_zip(args.zip, entries(args), args.epoch)
 
 
 main()

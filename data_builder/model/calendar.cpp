@@ -17,6 +17,9 @@ int days_in_month(int year, int month) {
 std::optional<calendar_date> parse_date_text(const std::string& text) {
     calendar_date d;
     char end = 0;
+    // Digits where the form has them: sscanf alone takes signs and blanks.
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
     if (text.size() != 10 ||
         std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &d.year, &d.month, &d.day, &end) != 3 ||
         text[4] != '-' || text[7] != '-' || d.month < 1 || d.month > 12 || d.day < 1 ||

@@ -29,9 +29,47 @@ bool says_gpl(const std::vector<input_description>& inputs) {
     return main_files == 2;
 }
 
+// The length of the UTF-8 sequence at `at`, or 0 where there is none.
+std::size_t sequence_at(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(at);
+    const std::size_t length = first < 0x80                    ? 1
+                               : first >= 0xC2 && first < 0xE0 ? 2
+                               : first >= 0xE0 && first < 0xF0 ? 3
+                               : first >= 0xF0 && first < 0xF5 ? 4
+                                                               : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+// The text as UTF-8: as it is when it is UTF-8, else read as Latin-1.
+std::string as_utf8(const std::string& text) {
+    bool valid = true;
+    for (std::size_t at = 0; at < text.size() && valid;) {
+        const std::size_t length = sequence_at(text, at);
+        valid = length > 0;
+        at += length;
+    }
+    if (valid) return text;
+    std::string out;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::string data_description(const std::string& magnetic_day,
+                             const std::vector<std::string>& settings,
                              const std::vector<input_description>& inputs,
                              const std::string& summary) {
     std::ostringstream out;
@@ -41,7 +79,10 @@ std::string data_description(const std::string& magnetic_day,
         << ".\n";
     out << "Localizer courses: as published where the nav.dat (version 1150 or later) gives "
            "them,\nelse computed from the true bearing with that model.\n\n";
-    out << summary;
+    out << "The options that shaped them:\n";
+    for (const std::string& setting : settings)
+        out << "    " << setting << '\n';
+    out << '\n' << summary;
     out << "\nLicence\n";
     if (says_gpl(inputs))
         out << "The input files are under the GNU General Public License, version 2 or later, "
@@ -52,7 +93,7 @@ std::string data_description(const std::string& magnetic_day,
                "headers below. A navigation-data subscription's data is for its subscriber.\n";
     out << "\nThe input files' version lines, as they give them:\n";
     for (const input_description& in : inputs)
-        out << in.path << ":\n" << in.header.version_line << '\n';
+        out << in.path << ":\n" << as_utf8(in.header.version_line) << '\n';
     return with_crlf(out.str());
 }
 

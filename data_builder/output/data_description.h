@@ -10,10 +10,13 @@
 
 namespace data_builder {
 
-// The text, with CR LF line ends as Windows editors show them: `magnetic_day`
-// is the day of the magnetic variation ("2026-06-01"), `summary` the run's
-// summary as printed.
+// The text, UTF-8 throughout (an input's header in another encoding is read
+// as Latin-1, as FlightGear's is), with CR LF line ends as Windows editors
+// show them: `magnetic_day` is the day of the magnetic variation
+// ("2026-06-01"), `settings` every option that shaped the files ("--radius
+// 30"), `summary` the run's summary as printed.
 std::string data_description(const std::string& magnetic_day,
+                             const std::vector<std::string>& settings,
                              const std::vector<input_description>& inputs,
                              const std::string& summary);
 

@@ -28,7 +28,11 @@ struct output_file {
     std::string content;
 };
 
-// The builder's own names in the output folder.
+// The builder's own names in the output folder: the data files, and its
+// temporary files (TEMPORARY_PREFIX, the process id, a number, "-" and the
+// name of the file it stands in for), its journal and its lock file. A
+// journal that names anything else is no journal of the builder's.
+inline constexpr const char* DATA_FILE_NAMES[] = {"prwydata.txt", "pnavdata.txt", "DATA.txt"};
 inline constexpr const char* TEMPORARY_PREFIX = ".vostrel-data-tmp-";
 inline constexpr const char* JOURNAL_NAME = ".vostrel-data-journal";
 
@@ -42,7 +46,9 @@ struct partly_replaced : build_error {
 // The output folder ROOT/vostrel, held by this run from when it exists: the
 // lock taken (waiting while another run holds it), an unfinished replacement
 // of an earlier run completed, stale temporary files removed. What it finds
-// and does there is told on `notes`.
+// and does there is told on `notes`. A journal, temporary file or data file
+// that is not what the builder makes (a FIFO, a folder, a link, a journal
+// naming other files) stops the run before anything is changed.
 class output_folder {
 public:
     // Told each step of a replacement as it is reached ("temporary-1",
@@ -50,16 +56,29 @@ public:
     // stops there, as a kill would.
     using step_observer = void (*)(const std::string& step);
 
-    // Takes the folder now when it exists, else when the files are written.
+    // The folder of `root`; throws build_error where something else has its name.
     output_folder(const std::string& root, std::ostream& notes, step_observer at_step = nullptr);
+    // Takes the folder now when it exists, else when the files are written.
+    void hold();
 
     const std::string& path() const { return path_; }
-    // Replaces the folder's files by `files`, all or none (see above).
-    // Throws build_error with the old files whole, or partly_replaced.
+    // The bytes of the folder's data file `name` as they are now; nullopt
+    // when there is none. Under the lock: no run replaces it meanwhile.
+    std::optional<std::string> existing(const std::string& name);
+    // Replaces the folder's files by `files`, all or none (see above): each
+    // replacement keeps the old file's mode and owner (attributes on
+    // Windows). Before the first rename, every old file is known to be
+    // replaceable: one that another program holds (Windows) stops the run
+    // with every old file in place. Throws build_error with the old files
+    // whole, or partly_replaced.
     void replace(const std::vector<output_file>& files);
+    // What a run that failed left in the folder, for its last message.
+    std::string what_stayed() const;
 
 private:
     void take();
+    void take_now();
+    void replace_now(const std::vector<output_file>& files);
     void finish_earlier_replacement();
     void remove_stale_temporaries();
     void reached(const std::string& step) const {
@@ -68,6 +87,7 @@ private:
     std::string path_;
     std::ostream& notes_;
     step_observer at_step_;
+    bool existed_ = false;
     std::optional<file_system::folder_lock> lock_;
 };
 

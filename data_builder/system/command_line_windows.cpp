@@ -3,20 +3,78 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
-#include <cwchar>
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace data_builder {
 
+namespace {
+
+bool is_blank(wchar_t c) {
+    return c == L' ' || c == L'\t';
+}
+
+// The arguments after the program's name, by the C runtime's rules (2n
+// backslashes and a quote: n backslashes, the quote opens or closes; 2n+1:
+// n and a quote in the argument) but for one case. A quoted path ending in
+// a backslash, "D:\X-Plane 12\" as Explorer copies it, would take the
+// closing quote as part of the argument and the rest of the line with it;
+// no Windows path holds a quote, so a backslash and quote that end a quoted
+// argument (a blank or the line's end after them) keep the backslash and
+// close the quote.
+std::vector<std::wstring> split_arguments(const wchar_t* line) {
+    const wchar_t* c = line;
+    // The program's name: up to a blank outside quotes, without escapes.
+    for (bool quoted = false; *c != L'\0' && (quoted || !is_blank(*c)); ++c)
+        if (*c == L'"') quoted = !quoted;
+    std::vector<std::wstring> args;
+    for (;;) {
+        while (is_blank(*c))
+            ++c;
+        if (*c == L'\0') return args;
+        std::wstring arg;
+        bool quoted = false;
+        while (*c != L'\0' && (quoted || !is_blank(*c))) {
+            if (*c == L'\\') {
+                std::size_t count = 0;
+                while (*c == L'\\') {
+                    ++count;
+                    ++c;
+                }
+                if (*c != L'"') {
+                    arg.append(count, L'\\');
+                    continue;
+                }
+                const bool ends_argument =
+                    quoted && count % 2 == 1 && (c[1] == L'\0' || is_blank(c[1]));
+                arg.append(count / 2 + (ends_argument ? 1 : 0), L'\\');
+                if (count % 2 == 1 && !ends_argument)
+                    arg += L'"';
+                else
+                    quoted = !quoted;
+                ++c;
+            } else if (*c == L'"') {
+                if (quoted && c[1] == L'"') { // "" within quotes: one quote
+                    arg += L'"';
+                    ++c;
+                } else {
+                    quoted = !quoted;
+                }
+                ++c;
+            } else {
+                arg += *c++;
+            }
+        }
+        args.push_back(std::move(arg));
+    }
+}
+
+} // namespace
+
 std::vector<std::string> command_line_arguments(int, char**) {
-    int count = 0;
-    std::unique_ptr<wchar_t*, decltype(&LocalFree)> arguments(
-        CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
     std::vector<std::string> args;
-    for (int i = 1; arguments && i < count; ++i)
-        args.push_back(utf8(arguments.get()[i], static_cast<int>(std::wcslen(arguments.get()[i]))));
+    for (const std::wstring& arg : split_arguments(GetCommandLineW()))
+        args.push_back(utf8(arg.data(), static_cast<int>(arg.size())));
     return args;
 }
 

@@ -31,6 +31,12 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
          "I\r\n1100 Version - metadata AptXP1100.\r\n" + QTST_AIRPORT, false,
          "an apt.dat file where the nav.dat belongs"},
         {"no header", QTST_AIRPORT, GOOD_NAV, false, "no apt.dat file"},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + GOOD_APT, GOOD_NAV, false,
+         "no apt.dat file as it is: it begins with a UTF-8 byte-order mark (an editor's \"UTF-8 "
+         "with BOM\"); save it without one"},
+        {"UTF-16", "\xFF\xFEI\0\r\0\n\0", GOOD_NAV, false, "it is UTF-16 text"},
+        {"bzip2", "BZh91AY&SY\x01\x02", GOOD_NAV, false,
+         "no apt.dat file as it is: it is compressed with bzip2, which vostrel-data does not read"},
         {"missing file", "", GOOD_NAV, true, "No such file or directory"},
     };
     for (const auto& c : cases) {
@@ -42,7 +48,7 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
         std::string apt = c.apt_missing ? (folder.path / "none.dat.gz").string()
                                         : folder.write("apt.dat.gz", c.apt);
         std::string nav = folder.write("nav.dat", c.nav);
-        run_result r = run_program("--apt " + apt + " --nav " + nav + " --out " +
+        run_result r = run_program("--apt " + apt + " --nav " + nav + " --new-root " +
                                    folder.path.string() + " --date 2026-06-01");
         EXPECT_EQ(r.status, 1) << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
@@ -56,10 +62,14 @@ TEST(BadInput, StopsTheRunAndKeepsTheOldFiles) {
 }
 
 TEST(BadInput, CommandLineMistakesAreUsageErrors) {
-    for (const char* args :
-         {"", "--apt a --nav b", "--apt a --nav b --out c --radius -1",
-          "--apt a --nav b --out c --date 2030-01-01", "--apt a --nav b --out c --only K-1",
-          "--apt a --nav b --out c --frobnicate 1"}) {
+    for (const char* args : {"", "--apt a --nav b", "--apt a --nav b --new-root c --radius -1",
+                             "--apt a --nav b --new-root c --date 2030-01-01",
+                             "--apt a --nav b --new-root c --date 2025-+1-01",
+                             "--apt a --nav b --new-root c --date '2025- 1-01'",
+                             "--apt a --nav b --new-root c --date 2025-02-29",
+                             "--apt a --nav b --new-root c --date +2025-01-1",
+                             "--apt a --nav b --new-root c --only K-1",
+                             "--apt a --nav b --new-root c --frobnicate 1"}) {
         run_result r = run_program(args);
         EXPECT_EQ(r.status, 2) << args << ": " << r.output;
         EXPECT_NE(r.output.find("usage: vostrel-data"), std::string::npos) << args;
@@ -73,8 +83,8 @@ TEST(BadInput, GzipInputWritesBothFiles) {
     std::string nav = folder.write("nav.dat.gz", gzip(GOOD_NAV));
     std::filesystem::create_directory(folder.path / "vostrel");
     folder.write("vostrel/prwydata.txt", "OLD\r\n");
-    run_result r = run_program("--apt " + apt + " --nav " + nav + " --out " + folder.path.string() +
-                               " --date 2025-01-01");
+    run_result r = run_program("--apt " + apt + " --nav " + nav + " --new-root " +
+                               folder.path.string() + " --date 2025-01-01");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(folder.read("vostrel/prwydata.txt"), QTST_RUNWAY_LINE);
     EXPECT_EQ(folder.read("vostrel/pnavdata.txt"), "QTST QN NDB 415\r\nQTST QTV VOR 115.80\r\n");

@@ -170,3 +170,20 @@ TEST(Builder, OnlyWritesTheAirportsAskedFor) {
     EXPECT_EQ(b.files.runways, QTST_RUNWAY_LINE);
     EXPECT_EQ(b.summary.not_found, std::vector<std::string>{"QNONE"});
 }
+
+// A TACAN of its own (row 3 on a channel of 133 to 135 MHz) is no VOR the
+// radio tunes and no faulty line: counted as such, not rejected.
+TEST(Builder, CountsTacansAsTacansNotAsBadLines) {
+    built b = build(GOOD_APT, nav_header(810) + QTST_NAV_810 +
+                                  "3  0.00000000 120.02000000 0 13440 130 0.0 QTC QUARTZ TACAN\r\n"
+                                  "3  0.00000000 120.02000000 0 13700 130 0.0 QTX QUARTZ VOR\r\n");
+    EXPECT_EQ(b.summary.tacans_left_out, 1);
+    EXPECT_EQ(b.summary.lines_rejected,
+              (std::map<std::string, long>{{"frequency out of range", 1}}));
+    EXPECT_EQ(b.files.navaids, QTST_NAVAID_LINES);
+    std::ostringstream printed;
+    print_summary(b.summary, printed);
+    EXPECT_NE(printed.str().find("TACANs left out (no VOR: 133.00 to 135.99 MHz): 1\n"),
+              std::string::npos)
+        << printed.str();
+}

@@ -81,14 +81,14 @@ TEST(CheckedInput, AFaultAnywhereInAFileStopsTheRunAndKeepsTheOldFiles) {
          GOOD_NAV,
          " --only QNONE,QTSU",
          {"not among the airports: QNONE", "not among the airports: QTSU",
-          "apt.dat.gz: none of the airports --only names is in it"}},
+          "vostrel-data: none of the airports --only names is in "}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         previous_output root;
         std::string apt = root.write("apt.dat.gz", c.apt);
         std::string nav = root.write("nav.dat", c.nav);
-        run_result r = run_program("--apt " + apt + " --nav " + nav + " --out " +
+        run_result r = run_program("--apt " + apt + " --nav " + nav + " --new-root " +
                                    root.path.string() + " --date 2026-06-01" + c.options);
         EXPECT_EQ(r.status, 1) << r.output;
         for (const std::string& message : c.messages)
@@ -156,7 +156,7 @@ TEST(CheckedInput, ALineOfTheLimitsLengthIsRead) {
 
 TEST(CheckedInput, TheRadiusMessageSaysWhatItTakes) {
     for (const char* radius : {"0", "nan", "inf", "300.01"}) {
-        run_result r = run_program(std::string("--apt a --nav b --out c --radius ") + radius);
+        run_result r = run_program(std::string("--apt a --nav b --new-root c --radius ") + radius);
         EXPECT_EQ(r.status, 2) << r.output;
         EXPECT_NE(r.output.find("is no distance of more than 0 and at most 300 NM"),
                   std::string::npos)

@@ -5,13 +5,17 @@
 #include "fixtures.h"
 #include "previous_output.h"
 #include "run_program.h"
+#include "system/file_system.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <csignal>
 #include <random>
 #include <thread>
@@ -25,8 +29,8 @@ pid_t start_run(const previous_output& root, const std::vector<std::string>& env
                 const std::string& apt = GOOD_APT) {
     const std::string tag = std::to_string(std::hash<std::string>{}(apt));
     return start_program({"--apt", root.write("apt-" + tag + ".dat", apt), "--nav",
-                          root.write("nav.dat", GOOD_NAV), "--out", root.path.string(), "--date",
-                          "2025-01-01"},
+                          root.write("nav.dat", GOOD_NAV), "--new-root", root.path.string(),
+                          "--date", "2025-01-01"},
                          environment, (root.path / ("run-" + tag + ".log")).string());
 }
 
@@ -34,7 +38,7 @@ pid_t start_run(const previous_output& root, const std::vector<std::string>& env
 // what it finds there from earlier runs.
 run_result run_that_fails(const previous_output& root) {
     return run_program("--apt " + (root.path / "missing.dat").string() + " --nav " +
-                       (root.path / "missing.dat").string() + " --out " + root.path.string());
+                       (root.path / "missing.dat").string() + " --new-root " + root.path.string());
 }
 
 bool exited_with(int status, int code) {
@@ -97,7 +101,7 @@ TEST(OutputFolder, TheShippedProgramStopsAtNoKillPoint) {
     previous_output root;
     const pid_t pid = start_program(
         {"--apt", root.write("apt.dat", GOOD_APT), "--nav", root.write("nav.dat", GOOD_NAV),
-         "--out", root.path.string(), "--date", "2025-01-01"},
+         "--new-root", root.path.string(), "--date", "2025-01-01"},
         {"VOSTREL_DATA_KILL_AT=journal"}, (root.path / "run.log").string(), VOSTREL_DATA_PROGRAM);
     EXPECT_TRUE(exited_with(wait_for(pid), 0));
     EXPECT_EQ(root.files().runways, QTST_RUNWAY_LINE);
@@ -161,18 +165,28 @@ TEST(OutputFolder, TwoBuildersAtOnceLeaveOneRunsWholeFiles) {
     }
 }
 
-TEST(OutputFolder, ARunWaitsWhileAnotherHoldsTheFolder) {
+// Another run's lock, as the Windows program (also under Wine, whose locks
+// are POSIX locks) or the Linux one holds it: a lock on the lock file's byte
+// at LOCK_OFFSET, the owner's text in the file.
+TEST(OutputFolder, ARunWaitsWhileAnotherHoldsTheLockAndNamesItsOwner) {
     const data_files qtst = files_of_a_whole_run();
     previous_output root;
-    int held = open(root.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const std::string owner = "process 4242 on host elsewhere (vostrel-data for Windows)";
+    root.write("vostrel/.vostrel-data-lock", owner + "\r\n");
+    int held = open((root.path / "vostrel/.vostrel-data-lock").c_str(), O_RDWR | O_CLOEXEC);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = static_cast<off_t>(file_system::LOCK_OFFSET);
+    range.l_len = 1;
+    ASSERT_EQ(fcntl(held, F_SETLK, &range), 0);
     pid_t pid = start_run(root);
     std::string log;
     for (int i = 0; i < 1000 && log.find("waiting") == std::string::npos; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         log = root.read("run-" + std::to_string(std::hash<std::string>{}(GOOD_APT)) + ".log");
     }
-    EXPECT_NE(log.find("vostrel-data: another run is writing " + root.folder() +
+    EXPECT_NE(log.find("vostrel-data: another run (" + owner + ") is writing " + root.folder() +
                        "; waiting for it to finish"),
               std::string::npos)
         << log;
@@ -180,6 +194,22 @@ TEST(OutputFolder, ARunWaitsWhileAnotherHoldsTheFolder) {
     close(held);
     EXPECT_TRUE(exited_with(wait_for(pid), 0));
     EXPECT_EQ(root.files(), qtst);
+    EXPECT_EQ(root.entries(), ONLY_THE_DATA_FILES);
+}
+
+// A lock file whose run is gone (killed, or of another machine's run that
+// ended) holds no lock: the next run takes it over at once.
+TEST(OutputFolder, ALockFileLeftByARunThatIsGoneIsTakenOverAtOnce) {
+    const data_files qtst = files_of_a_whole_run();
+    previous_output root;
+    root.write("vostrel/.vostrel-data-lock",
+               "process 4242 on host elsewhere (vostrel-data for Linux)\n");
+    EXPECT_TRUE(exited_with(wait_for(start_run(root)), 0));
+    const std::string log =
+        root.read("run-" + std::to_string(std::hash<std::string>{}(GOOD_APT)) + ".log");
+    EXPECT_EQ(log.find("waiting"), std::string::npos) << log;
+    EXPECT_EQ(root.files(), qtst);
+    EXPECT_EQ(root.entries(), ONLY_THE_DATA_FILES);
 }
 
 // Left by killed runs: temporary files, and a journal whose renames are done.
@@ -205,8 +235,8 @@ TEST(OutputFolder, AFileThatCannotBeReplacedStopsTheRunBeforeAnyIsReplaced) {
     std::filesystem::remove(root.path / "vostrel/pnavdata.txt");
     std::filesystem::create_directory(root.path / "vostrel/pnavdata.txt");
     run_result r = run_program("--apt " + root.write("apt.dat", GOOD_APT) + " --nav " +
-                               root.write("nav.dat", GOOD_NAV) + " --out " + root.path.string() +
-                               " --date 2025-01-01");
+                               root.write("nav.dat", GOOD_NAV) + " --new-root " +
+                               root.path.string() + " --date 2025-01-01");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("vostrel/pnavdata.txt: is not a file, so it cannot be replaced\n"
                             "the data files in " +
@@ -216,4 +246,142 @@ TEST(OutputFolder, AFileThatCannotBeReplacedStopsTheRunBeforeAnyIsReplaced) {
     EXPECT_EQ(root.read("vostrel/prwydata.txt"), OLD_FILES.runways);
     EXPECT_EQ(root.read("vostrel/DATA.txt"), OLD_FILES.description);
     EXPECT_EQ(root.entries(), ONLY_THE_DATA_FILES);
+}
+
+// A journal is acted on only when it names the builder's own files: one that
+// names another file, maps one data file's temporary onto another, or is no
+// file at all (a FIFO would hang the run), and a temporary it names that is
+// no file, stop the run with every file as it was.
+TEST(OutputFolder, AJournalOfAnythingButTheBuildersOwnFilesStopsTheRunAndChangesNothing) {
+    const std::string journal = "vostrel/.vostrel-data-journal";
+    const std::string temporary = "vostrel/.vostrel-data-tmp-4242-18-prwydata.txt";
+    struct {
+        const char* name;
+        std::function<void(previous_output&)> make;
+        const char* said;
+    } cases[] = {
+        {"another file",
+         [&](previous_output& root) {
+             root.write(temporary, "RUNWAYS");
+             root.write(journal, "vostrel-data journal 1\n.vostrel-data-tmp-4242-18-prwydata.txt"
+                                 "\tnotes.txt\nend\n");
+         },
+         "is not a journal of this program"},
+        {"runway lines into pnavdata.txt",
+         [&](previous_output& root) {
+             root.write(temporary, "RUNWAYS");
+             root.write(journal, "vostrel-data journal 1\n.vostrel-data-tmp-4242-18-prwydata.txt"
+                                 "\tpnavdata.txt\nend\n");
+         },
+         "is not a journal of this program"},
+        {"a FIFO",
+         [&](previous_output& root) { ASSERT_EQ(mkfifo((root.path / journal).c_str(), 0600), 0); },
+         "is not a file (a folder, a link or a FIFO), so not the builder's journal"},
+        {"a folder",
+         [&](previous_output& root) { std::filesystem::create_directory(root.path / journal); },
+         "is not a file (a folder, a link or a FIFO), so not the builder's journal"},
+        {"a temporary that is a folder",
+         [&](previous_output& root) {
+             std::filesystem::create_directory(root.path / temporary);
+             root.write(journal, "vostrel-data journal 1\n.vostrel-data-tmp-4242-18-prwydata.txt"
+                                 "\tprwydata.txt\nend\n");
+         },
+         "is not a file, so not one the journal's run wrote"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        previous_output root;
+        root.write("vostrel/notes.txt", "mine");
+        c.make(root);
+        const std::set<std::string> before = root.entries();
+        run_result r = run_that_fails(root);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("nothing was changed; remove it, then run again"),
+                  std::string::npos)
+            << r.output;
+        EXPECT_EQ(root.files(), OLD_FILES);
+        EXPECT_EQ(root.read("vostrel/notes.txt"), "mine");
+        EXPECT_EQ(root.entries(), before);
+    }
+}
+
+// An entry named like a temporary file that is no file is no run's: it is
+// left alone and stops no run.
+TEST(OutputFolder, AFolderNamedLikeATemporaryFileStopsNoRun) {
+    const data_files qtst = files_of_a_whole_run();
+    previous_output root;
+    std::filesystem::create_directory(root.path / "vostrel/.vostrel-data-tmp-1-2-prwydata.txt");
+    for (int run = 0; run < 2; ++run)
+        EXPECT_TRUE(exited_with(wait_for(start_run(root)), 0));
+    EXPECT_EQ(root.files(), qtst);
+    EXPECT_TRUE(
+        std::filesystem::is_directory(root.path / "vostrel/.vostrel-data-tmp-1-2-prwydata.txt"));
+}
+
+// The replaced files keep the old ones' mode and owner, whatever the umask.
+TEST(OutputFolder, ReplacedFilesKeepTheOldFilesModeAndOwner) {
+    previous_output root;
+    const auto data = root.path / "vostrel/prwydata.txt";
+    ASSERT_EQ(chmod(data.c_str(), 0664), 0);
+    const bool as_root = geteuid() == 0;
+    if (as_root) {
+        ASSERT_EQ(chown(data.c_str(), 65534, 100), 0); // nobody:users
+    }
+    const std::string args = "--apt " + root.write("apt.dat", GOOD_APT) + " --nav " +
+                             root.write("nav.dat", GOOD_NAV) + " --new-root " + root.path.string() +
+                             " --date 2025-01-01";
+    const mode_t mask = umask(077); // the program inherits it
+    run_result r = run_program(args);
+    umask(mask);
+    ASSERT_EQ(r.status, 0) << r.output;
+    struct stat info {};
+    ASSERT_EQ(stat(data.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0664u);
+    if (as_root) {
+        EXPECT_EQ(info.st_uid, 65534u);
+        EXPECT_EQ(info.st_gid, 100u);
+    }
+    EXPECT_EQ(root.read("vostrel/prwydata.txt"), QTST_RUNWAY_LINE);
+}
+
+// A run that fails says what became of the files: the old ones stayed, or,
+// where there were none, that none were written (nothing "left as it was").
+TEST(OutputFolder, AFailedRunSaysWhatBecameOfTheFilesOnlyOfFilesThatWere) {
+    scratch_folder empty;
+    run_result r = run_program("--apt " + (empty.path / "missing.dat").string() + " --nav " +
+                               (empty.path / "missing.dat").string() + " --new-root " +
+                               (empty.path / "new").string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("no data files were written into " + (empty.path / "new").string() +
+                            "/vostrel"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("left as they were"), std::string::npos) << r.output;
+}
+
+// A folder the system does not let this user write: the message says so and
+// what to do, and the old files stay. (An immutable folder refuses root too.)
+TEST(OutputFolder, AFolderTheUserMayNotWriteSaysWhatToDo) {
+    previous_output root;
+    const std::string folder = root.folder();
+    const bool immutable = std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) == 0;
+    if (!immutable) {
+        if (geteuid() == 0) GTEST_SKIP() << "chattr cannot make " << folder << " immutable here";
+        ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    }
+    run_result r = run_program("--apt " + root.write("apt.dat", GOOD_APT) + " --nav " +
+                               root.write("nav.dat", GOOD_NAV) + " --new-root " +
+                               root.path.string() + " --date 2025-01-01");
+    if (immutable)
+        EXPECT_EQ(std::system(("chattr -i '" + folder + "'").c_str()), 0);
+    else
+        chmod(folder.c_str(), 0755);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find(": run as a user who may write there, or write elsewhere with "
+                            "--new-root and copy its vostrel folder"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("were left as they were"), std::string::npos) << r.output;
+    EXPECT_EQ(root.files(), OLD_FILES);
 }

@@ -39,7 +39,7 @@ TEST(Program, TakesTheFilesOfAnXPlaneFolder) {
     folder.write("X-Plane 12/Resources/default data/earth_nav.dat", xplane_nav(1100));
     folder.write("X-Plane 12/Custom Data/earth_nav.dat", xplane_nav(1200));
     write_old_files(folder);
-    const std::string args = "--xplane " + quoted(xp) + " --out " +
+    const std::string args = "--xplane " + quoted(xp) + " --new-root " +
                              quoted(folder.path / "out root") + " --date 2026-06-01";
 
     run_result r = run_program(args);
@@ -69,7 +69,7 @@ TEST(Program, AFolderWithoutXPlanesFilesChangesNothing) {
     std::filesystem::create_directories(folder.path / "Not X-Plane/Resources/default data");
     folder.write("Not X-Plane/Resources/default data/earth_nav.dat", xplane_nav(1200));
     write_old_files(folder);
-    run_result r = run_program("--xplane " + quoted(folder.path / "Not X-Plane") + " --out " +
+    run_result r = run_program("--xplane " + quoted(folder.path / "Not X-Plane") + " --new-root " +
                                quoted(folder.path / "out root") + " --date 2026-06-01");
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_TRUE(contains(r.output, "Global Scenery/Global Airports/Earth nav data/apt.dat is "
@@ -96,7 +96,7 @@ TEST(Program, CorrectionFilesReplaceWholeAirports) {
         folder.write("nav.dat", "I\r\n810" + gpl.substr(7) + QTST_NAV_810 + "99\r\n");
     write_old_files(folder);
     run_result r = run_program("--apt " + apt + " --nav " + nav + " --corrections " +
-                               quoted(folder.path / "fixes") + " --out " +
+                               quoted(folder.path / "fixes") + " --new-root " +
                                quoted(folder.path / "out root") + " --date 2026-06-01");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(contains(r.output, "airports replaced by a correction file: 1\n")) << r.output;
@@ -151,12 +151,94 @@ TEST(Program, CorrectionFilesAreCheckedLikeTheWorldFiles) {
         write_old_files(folder);
         run_result r = run_program("--apt " + folder.write("apt.dat", GOOD_APT) + " --nav " +
                                    folder.write("nav.dat", GOOD_NAV) + " --corrections " +
-                                   quoted(folder.path / "fixes") + " --out " +
+                                   quoted(folder.path / "fixes") + " --new-root " +
                                    quoted(folder.path / "out root") + " --date 2026-06-01");
         EXPECT_EQ(r.status, c.status) << r.output;
         EXPECT_TRUE(contains(r.output, c.message)) << r.output;
         // A faulty correction corrects nothing: QTST stays as the world files give it.
         EXPECT_EQ(folder.read("out root/vostrel/prwydata.txt"),
                   c.status == 0 ? QTST_RUNWAY_LINE : "OLD\r\n");
+    }
+}
+
+// Each correction file is applied or listed with why not: one that makes its
+// airport a heliport or gives it no land runway leaves the airport out (it
+// is no airport the display can show), file and folder names count in any
+// case, and a folder with neither apt nor nav corrects nothing: an error.
+TEST(Program, EveryCorrectionIsAppliedOrListedWithWhyNot) {
+    const std::string header = "I\n1000 Version - data cycle 2013.10\n\n";
+    const std::string second = "1 0 0 0 QTSB Second Field\r\n"
+                               "100 45.00 1 0 0.25 0 0 0 09 0.0 120.05 0 0 0 0 0 0 27 0.0 "
+                               "120.08 0 0 0 0 0 0\r\n";
+    std::string raised = QTST_AIRPORT;
+    raised.replace(0, 8, "1    100");
+    struct {
+        const char* name;
+        const char* file; // below the corrections folder
+        std::string text;
+        int status;
+        std::string said;
+        bool qtst_written;
+    } cases[] = {
+        {"upper-case names", "APT/QTST.DAT", header + raised, 0,
+         "airports replaced by a correction file: 1\n", true},
+        {"a heliport", "apt/QTST.dat", header + "17 0 0 0 QTST Equator Heliport\n", 0,
+         "corrections that left an airport out or were not applied: 1\n"
+         "    QTST.dat: QTST is a heliport there: left out\n",
+         false},
+        {"no land runway", "apt/QTST.dat", header + "1 0 0 0 QTST Equator Test Field\n", 0,
+         "    QTST.dat: QTST has no land runway there: left out\n", false},
+        {"no airport at all", "apt/QTST.dat", header, 0,
+         "    QTST.dat: no airport of QTST in it: not applied\n", true},
+        {"neither apt nor nav", "other/QTST.dat", header + raised, 1,
+         "fixes: has neither an apt nor a nav folder, so it corrects nothing", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scratch_folder folder;
+        const std::filesystem::path file = folder.path / "fixes" / c.file;
+        std::filesystem::create_directories(file.parent_path());
+        folder.write(file.lexically_relative(folder.path).string(), c.text);
+        const std::string apt =
+            folder.write("apt.dat", apt_header(1000) + QTST_AIRPORT + second + "99\r\n");
+        run_result r =
+            run_program("--apt " + apt + " --nav " + folder.write("nav.dat", GOOD_NAV) +
+                        " --corrections " + quoted(folder.path / "fixes") + " --new-root " +
+                        quoted(folder.path / "out") + " --date 2026-06-01");
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_TRUE(contains(r.output, c.said)) << r.output;
+        if (c.status != 0) continue;
+        const std::string runways = folder.read("out/vostrel/prwydata.txt");
+        EXPECT_EQ(contains(runways, "QTST "), c.qtst_written) << runways;
+        EXPECT_TRUE(contains(runways, "QTSB ")) << runways;
+    }
+}
+
+// DATA.txt says where its inputs are whatever folder the program ran in
+// (absolute paths), records every option that shaped the files, and is UTF-8
+// throughout, also when an input's header is Latin-1 (FlightGear's "©").
+TEST(Program, DataTxtIsUtf8WithAbsolutePathsAndEveryOption) {
+    scratch_folder folder;
+    folder.write("apt.dat", "I\r\n1000 Version - Copyright \xa9 2013, hand-written.\r\n\r\n" +
+                                QTST_AIRPORT + "99\r\n");
+    folder.write("nav.dat", GOOD_NAV);
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    run_result r = run_program("--apt apt.dat --nav ./nav.dat --new-root out --radius 40 "
+                               "--only qtst --date 2026-06-01");
+    std::filesystem::current_path(here);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string data = folder.read("out/vostrel/DATA.txt");
+    const std::string root = folder.path.string();
+    const std::vector<std::string> said{
+        root + "/apt.dat:\r\n1000 Version - Copyright \xc2\xa9 2013", root + "/nav.dat:\r\n",
+        "    --radius 40 (nautical miles)\r\n", "    --date 2026-06-01\r\n", "    --only QTST\r\n"};
+    for (const std::string& part : said)
+        EXPECT_TRUE(contains(data, part)) << part << "\n" << data;
+    EXPECT_FALSE(contains(data, root + "/out")) << data; // the same files wherever written
+    for (std::size_t at = 0; at < data.size(); ++at) {
+        if (static_cast<unsigned char>(data[at]) < 0x80) continue;
+        ASSERT_EQ(data.compare(at, 2, "\xc2\xa9"), 0) << "a byte that is no UTF-8 at " << at;
+        ++at;
     }
 }

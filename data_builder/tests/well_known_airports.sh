@@ -12,7 +12,7 @@ if [ ! -f "$apt" ] || [ ! -f "$nav" ]; then
   echo "skipped: flightgear-data-base is not installed (tools/install-deps --world-data)"
   exit 77
 fi
-"$program" --apt "$apt" --nav "$nav" --out "$out" --date 2026-01-01 >"$out.summary" || {
+"$program" --apt "$apt" --nav "$nav" --new-root "$out" --date 2026-01-01 >"$out.summary" || {
   cat "$out.summary"; exit 1; }
 runways=$out/vostrel/prwydata.txt navaids=$out/vostrel/pnavdata.txt
 failed=0

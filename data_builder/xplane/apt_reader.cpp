@@ -53,10 +53,10 @@ public:
             start_airport(text, number);
             break;
         case SEAPLANE_BASE:
-            skip_airport("seaplane base");
+            skip_airport(text, "seaplane base");
             break;
         case HELIPORT:
-            skip_airport("heliport");
+            skip_airport(text, "heliport");
             break;
         case LAND_RUNWAY:
             if (current_) add_runway(text, number);
@@ -142,8 +142,11 @@ private:
         return std::to_string(value.size()) + (value.size() == 1 ? " character" : " characters");
     }
 
-    void skip_airport(const char* why) {
+    // A seaplane base's or heliport's row (1's layout): left out.
+    void skip_airport(std::string_view text, const char* why) {
         finish_airport();
+        columns row(text, 5);
+        data_.left_out.emplace_back(row.size() >= 5 ? to_upper(row[4]) : "", why);
         summary_.skip_airport(why);
     }
 
@@ -158,13 +161,14 @@ private:
             current_->ident = std::move(current_->file_ident);
             current_->file_ident.clear();
         }
-        if (!is_letters_and_digits(current_->ident))
+        if (!is_letters_and_digits(current_->ident)) {
             summary_.skip_airport("identifier not letters and digits");
-        else if (current_->ident.size() > MAX_IDENT_LENGTH)
+        } else if (current_->ident.size() > MAX_IDENT_LENGTH) {
             summary_.skip_airport("identifier longer than 7 characters");
-        else if (current_->runways.empty())
+        } else if (current_->runways.empty()) {
+            data_.left_out.emplace_back(current_->ident, "no land runway");
             summary_.skip_airport("no land runway");
-        else
+        } else
             data_.airports.push_back(std::move(*current_));
         current_.reset();
         icao_code_.clear();

@@ -8,6 +8,7 @@
 #include "xplane/read_counts.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace data_builder {
@@ -16,6 +17,9 @@ namespace data_builder {
 struct airport_data {
     data_header header;
     std::vector<airport> airports;
+    // The airports left out, with why ("heliport", "no land runway"), for
+    // the correction files, which say what became of the airport they name.
+    std::vector<std::pair<std::string, std::string>> left_out;
 };
 
 // The airports with at least one land runway, in file order, and the file's

@@ -29,8 +29,26 @@ std::string with_article(const char* name) {
 
 } // namespace
 
+namespace {
+// A file that begins as no apt.dat or nav.dat does, but as a kind the pilot
+// can turn into one: named as that kind, with what to do.
+void check_first_bytes(const file_kind& kind, const std::string& path, std::string_view text) {
+    const std::string what = path + ": no " + std::string(kind.name) + " file as it is: ";
+    if (text.starts_with("\xEF\xBB\xBF"))
+        throw build_error(what + "it begins with a UTF-8 byte-order mark (an editor's \"UTF-8 " +
+                          "with BOM\"); save it without one");
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        throw build_error(what + "it is UTF-16 text; save it as plain text (UTF-8 without BOM)");
+    if (text.starts_with("BZh"))
+        throw build_error(what + "it is compressed with bzip2, which vostrel-data does not " +
+                          "read; unpack it (bunzip2, or 7-Zip on Windows) or give the plain or " +
+                          "gzip file");
+}
+} // namespace
+
 void check_header_line(const file_kind& kind, const std::string& path, std::string_view text,
                        long number, data_header& header) {
+    if (number == 1) check_first_bytes(kind, path, text);
     text = trim_blanks(text);
     columns words(text, 2);
     if (number == 1) {

@@ -44,6 +44,13 @@ bool is_lf(double f) {
 // files give 110.09 MHz for 110.10) is put on the nearest one. In 10 kHz
 // units a frequency is never halfway between two.
 constexpr int CHANNEL = 5;
+// The files list a TACAN of its own under row 3 with the frequency of the
+// DME channel it pairs with, 133.00 to 135.99 MHz (channels 1 to 16 and 60
+// to 69): beyond any VOR's.
+bool is_tacan_channel(double frequency) {
+    return frequency >= 13300 && frequency < 13600;
+}
+
 int on_channel_grid(int frequency) {
     return (frequency + CHANNEL / 2) / CHANNEL * CHANNEL;
 }
@@ -88,6 +95,12 @@ private:
         if (p.error != nullptr) return reject(number, p.error);
         auto frequency = to_number(row[FREQUENCY]);
         if (!frequency) return reject(number, reason::NOT_A_NUMBER);
+        if (kind == navaid_kind::vor && is_tacan_channel(*frequency)) {
+            // A TACAN without a VOR (military): no station the pilot's
+            // VOR receiver tunes, and no fault of the file.
+            ++summary_.tacans_left_out;
+            return;
+        }
         if (!(kind == navaid_kind::vor ? is_vhf(*frequency) : is_lf(*frequency)))
             return reject(number, reason::FREQUENCY);
         if (!is_letters_and_digits(row[IDENT])) return reject(number, reason::IDENT);

@@ -29,9 +29,11 @@ struct read_counts {
     std::vector<input_description> inputs;
     std::map<std::string, long> airports_skipped; // by reason
     long airports_corrected = 0;                  // replaced by a correction file's
+    counted_list corrections_not_as_given;        // left out by a correction, or not applied
     counted_list frequencies_on_grid;             // put on the 50 kHz channel grid
     counted_list metadata_left_out; // 1302 values no region code or too long an identifier
     long navaids_read = 0;
+    long tacans_left_out = 0; // row 3 on a TACAN's channel (133 to 135 MHz): no VOR
     std::map<std::string, long> lines_rejected; // by reason
     std::vector<rejected_line> first_rejected;
 

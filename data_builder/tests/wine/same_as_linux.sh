@@ -44,6 +44,8 @@ run_both() {
   for arg in "$@"; do
     if [ "$arg" = @OUT@ ]; then
       linux_args+=("$parent/$name.linux") windows_args+=("$(windows_path "$parent/$name.windows")")
+      # DATA.txt names each program's own root: one root in the comparison.
+      printf '%s\t%s\n' "$parent/$name.linux" "$(windows_path "$parent/$name.windows")" >>"$work/$name.paths"
     elif [[ "$arg" == @*@ ]]; then
       arg=${arg:1:-1}
       linux_args+=("$arg") windows_args+=("$(windows_path "$arg")")
@@ -103,7 +105,7 @@ fixtures)
   for kind in plain gzip; do
     ext=; [ "$kind" = gzip ] && ext=.gz
     run_both "$kind" --apt "@$fixtures_copy/apt.dat$ext@" --nav "@$fixtures_copy/nav.dat$ext@" \
-      --date 2026-06-01 --out @OUT@
+      --date 2026-06-01 --new-root @OUT@
     same_status "$kind" 0
     same_files "$kind"
     same_summary "$kind"
@@ -113,7 +115,7 @@ fixtures)
   mkdir -p "$xplane/Global Scenery/Global Airports/Earth nav data" "$xplane/Custom Data"
   cp "$fixtures/apt.dat" "$xplane/Global Scenery/Global Airports/Earth nav data/apt.dat"
   cp "$fixtures/nav.dat" "$xplane/Custom Data/earth_nav.dat"
-  run_both xplane --xplane "@$xplane@" --date 2026-06-01 --out @OUT@
+  run_both xplane --xplane "@$xplane@" --date 2026-06-01 --new-root @OUT@
   same_status xplane 0
   same_files xplane
   same_summary xplane
@@ -128,10 +130,10 @@ open(sys.argv[1], "wb").write(data[: len(data) // 2])
 PY
   touch "$work/a file"
   nav=$fixtures/nav.dat
-  run_both missing --apt "@$fixtures_copy/no such apt.dat@" --nav "@$nav@" --out @OUT@ --date 2026-06-01
-  run_both truncated --apt "@$fixtures_copy/truncated.dat.gz@" --nav "@$nav@" --out @OUT@ --date 2026-06-01
-  run_both unwritable --apt "@$fixtures/apt.dat@" --nav "@$nav@" --out "@$work/a file@" --date 2026-06-01
-  run_both usage --apt "@$fixtures/apt.dat@" --nav "@$nav@" --out @OUT@ --radius -1
+  run_both missing --apt "@$fixtures_copy/no such apt.dat@" --nav "@$nav@" --new-root @OUT@ --date 2026-06-01
+  run_both truncated --apt "@$fixtures_copy/truncated.dat.gz@" --nav "@$nav@" --new-root @OUT@ --date 2026-06-01
+  run_both unwritable --apt "@$fixtures/apt.dat@" --nav "@$nav@" --new-root "@$work/a file@" --date 2026-06-01
+  run_both usage --apt "@$fixtures/apt.dat@" --nav "@$nav@" --new-root @OUT@ --radius -1
   for name in missing truncated unwritable; do same_status "$name" 1; done
   same_status usage 2
   # Each message names the file as the user gave it.
@@ -158,11 +160,11 @@ paths)
   gzip -c "$fixtures/nav.dat" >"$long/nav.dat.gz"
   cp "$fixtures/apt.dat" "$xplane/Global Scenery/Global Airports/Earth nav data/apt.dat"
   cp "$fixtures/nav.dat" "$xplane/Resources/default data/earth_nav.dat"
-  run_both wide --apt "@$wide/apt.dat@" --nav "@$long/nav.dat.gz@" --date 2026-06-01 --out @OUT@
+  run_both wide --apt "@$wide/apt.dat@" --nav "@$long/nav.dat.gz@" --date 2026-06-01 --new-root @OUT@
   # The output roots below the long folder, in one with a non-ASCII name.
   OUT_PARENT="$long/Simulátor" run_both long --apt "@$wide/apt.dat@" --nav "@$long/nav.dat.gz@" \
-    --date 2026-06-01 --out @OUT@
-  run_both xplane --xplane "@$xplane@" --date 2026-06-01 --out @OUT@
+    --date 2026-06-01 --new-root @OUT@
+  run_both xplane --xplane "@$xplane@" --date 2026-06-01 --new-root @OUT@
   for name in wide long xplane; do
     same_status "$name" 0
     same_files "$name"
@@ -179,7 +181,7 @@ world)
   # With the package's per-airport corrections, as tools/world-data builds it.
   corrected=()
   [ -d "$data/Scenery/NavData" ] && corrected=(--corrections "@$data/Scenery/NavData@")
-  run_both world --apt "@$apt@" --nav "@$nav@" "${corrected[@]}" --date 2026-06-01 --out @OUT@
+  run_both world --apt "@$apt@" --nav "@$nav@" "${corrected[@]}" --date 2026-06-01 --new-root @OUT@
   same_status world 0
   same_files world
   same_summary world
