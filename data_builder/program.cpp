@@ -30,13 +30,16 @@ double today() {
 // they were written: the same inputs give the same files anywhere).
 std::vector<std::string> settings(const data_builder::options& o) {
     std::vector<std::string> out;
+    if (!o.scenery_root.empty()) out.push_back("--scenery " + o.scenery_root);
     if (!o.xplane_dir.empty()) out.push_back("--xplane " + o.xplane_dir);
     if (!o.corrections_dir.empty()) out.push_back("--corrections " + o.corrections_dir);
     char radius[32];
     std::snprintf(radius, sizeof radius, "%g", o.radius_nm);
     out.push_back(std::string("--radius ") + radius + " (nautical miles)");
-    out.push_back("--date " +
-                  (o.date.empty() ? data_builder::date_text(o.year) + " (today)" : o.date));
+    // The scenery's own variation depends on no day.
+    if (o.scenery_root.empty())
+        out.push_back("--date " +
+                      (o.date.empty() ? data_builder::date_text(o.year) + " (today)" : o.date));
     if (!o.only.empty()) {
         std::string only = "--only ";
         for (const std::string& ident : o.only)
@@ -51,7 +54,8 @@ std::string description(const data_builder::options& o, const data_builder::buil
                         const std::string& update) {
     std::ostringstream printed;
     print_summary(summary, printed);
-    if (!o.scenery_root.empty()) return data_builder::scenery_data_description(printed.str());
+    if (!o.scenery_root.empty())
+        return data_builder::scenery_data_description(settings(o), printed.str() + update);
     return data_builder::data_description(o.date.empty() ? data_builder::date_text(o.year) : o.date,
                                           settings(o), summary.inputs, printed.str() + update);
 }
@@ -60,8 +64,8 @@ std::string description(const data_builder::options& o, const data_builder::buil
 // inputs are whatever folder it was run in.
 void make_absolute(data_builder::options& o) {
     namespace fs = data_builder::file_system;
-    for (std::string* path :
-         {&o.apt_path, &o.nav_path, &o.xplane_dir, &o.corrections_dir, &o.out_root})
+    for (std::string* path : {&o.apt_path, &o.nav_path, &o.xplane_dir, &o.scenery_root,
+                              &o.corrections_dir, &o.out_root})
         if (!path->empty()) *path = fs::absolute(*path);
 }
 
@@ -90,8 +94,11 @@ std::vector<data_builder::output_file> files_to_write(data_builder::output_folde
     const merged_file navaids =
         merge_lines(out.existing("pnavdata.txt").value_or(""), files.navaids, o.only);
     if (runways.replaced.empty() && runways.added.empty() && runways.removed.empty())
-        throw nothing_to_write("none of the airports --only names is in " + o.apt_path + " or in " +
-                               file_system::path_in(out.path(), "prwydata.txt"));
+        throw nothing_to_write("none of the airports --only names is in " +
+                               (o.scenery_root.empty()
+                                    ? o.apt_path
+                                    : file_system::path_in(o.scenery_root, "SCENERY.CFG")) +
+                               " or in " + file_system::path_in(out.path(), "prwydata.txt"));
     update = "--only: the lines of the listed airports updated, every other line kept as it was\n" +
              listed("airports replaced", runways.replaced) +
              listed("airports added", runways.added) +

@@ -66,6 +66,13 @@ std::string as_utf8(const std::string& text) {
     return out;
 }
 
+void print_settings(const std::vector<std::string>& settings, std::ostringstream& out) {
+    out << "The options that shaped them:\n";
+    for (const std::string& setting : settings)
+        out << "    " << setting << '\n';
+    out << '\n';
+}
+
 } // namespace
 
 std::string data_description(const std::string& magnetic_day,
@@ -79,10 +86,8 @@ std::string data_description(const std::string& magnetic_day,
         << ".\n";
     out << "Localizer courses: as published where the nav.dat (version 1150 or later) gives "
            "them,\nelse computed from the true bearing with that model.\n\n";
-    out << "The options that shaped them:\n";
-    for (const std::string& setting : settings)
-        out << "    " << setting << '\n';
-    out << '\n' << summary;
+    print_settings(settings, out);
+    out << summary;
     out << "\nLicence\n";
     if (says_gpl(inputs))
         out << "The input files are under the GNU General Public License, version 2 or later, "
@@ -97,12 +102,14 @@ std::string data_description(const std::string& magnetic_day,
     return with_crlf(out.str());
 }
 
-std::string scenery_data_description(const std::string& summary) {
+std::string scenery_data_description(const std::vector<std::string>& settings,
+                                     const std::string& summary) {
     std::ostringstream out;
     out << "The runway and navaid files beside this one (prwydata.txt, pnavdata.txt) were made\n"
            "by vostrel-data from the simulator's own scenery: the areas of SCENERY.CFG below.\n\n";
     out << "Magnetic headings and localizer courses: with the magnetic variation the scenery\n"
            "gives for each airport and each ILS, as the simulator's instruments show them.\n\n";
+    print_settings(settings, out);
     out << summary;
     out << "\nLicence\n"
            "These files are derived from the scenery files of this simulator installation and\n"

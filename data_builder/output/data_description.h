@@ -22,6 +22,7 @@ std::string data_description(const std::string& magnetic_day,
 
 // The text for files built from the simulator's own scenery: `summary`
 // names the areas read; the variation is the scenery's own.
-std::string scenery_data_description(const std::string& summary);
+std::string scenery_data_description(const std::vector<std::string>& settings,
+                                     const std::string& summary);
 
 } // namespace data_builder

@@ -81,7 +81,7 @@ private:
     output(std::string path, std::intptr_t handle) : path_(std::move(path)), handle_(handle) {}
     std::string path_;
     std::intptr_t handle_;
-    unsigned long attributes_ = 0; // Windows: given when it is closed
+    [[maybe_unused]] unsigned long attributes_ = 0; // Windows: given when it is closed
 };
 
 // `name` inside `folder`: "folder/name" (one separator, this system's, also

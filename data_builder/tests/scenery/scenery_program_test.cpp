@@ -50,6 +50,7 @@ TEST(SceneryProgram, BuildsTheThreeFilesFromTheInstalledScenery) {
         EXPECT_TRUE(contains(run.output, line)) << line << "\n" << run.output;
     const std::string data = folder.read("Flight Simulator 9/vostrel/DATA.txt");
     EXPECT_TRUE(contains(data, "from the simulator's own scenery")) << data;
+    EXPECT_TRUE(contains(data, "The options that shaped them:\r\n    --scenery /")) << data;
     EXPECT_TRUE(
         contains(data, "Area.2 \"QTST Add-on\" (Addon Scenery\\QTST): 1 file, 1 airport\r\n"));
     EXPECT_FALSE(contains(data, "World Magnetic Model"));
@@ -58,10 +59,10 @@ TEST(SceneryProgram, BuildsTheThreeFilesFromTheInstalledScenery) {
 TEST(SceneryProgram, WithoutSceneryCfgOrWithOtherInputsNothingIsWritten) {
     scratch_folder folder;
     const run_result missing =
-        run_program("--scenery " + quoted(folder.path) + " --out " + quoted(folder.path));
+        run_program("--scenery " + quoted(folder.path) + " --new-root " + quoted(folder.path));
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(contains(missing.output, "no SCENERY.CFG in it")) << missing.output;
-    EXPECT_TRUE(contains(missing.output, "were left as they were"));
+    EXPECT_TRUE(contains(missing.output, "no data files were written into")) << missing.output;
     EXPECT_FALSE(std::filesystem::exists(folder.path / "vostrel/prwydata.txt"));
 
     const run_result both = run_program("--scenery x --apt a --nav n --out o");

@@ -167,7 +167,16 @@ inline bool write_generated(const std::string& root, int airports) {
     return ok && write_file(root, "SCENERY.CFG", cfg);
 }
 
+// An installed simulator: its GAUGES folder beside the scenery, so that the
+// builder takes ROOT for the simulator's folder.
+inline bool write_gauges_folder(const std::string& root) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(root) / "GAUGES", error);
+    return !error;
+}
+
 inline bool write(const std::string& root, int airports = 0) {
+    if (!write_gauges_folder(root)) return false;
     if (airports > 0) return write_generated(root, airports);
     const std::string cfg =
         "[General]\r\nTitle=FS9 World Scenery\r\nDescription=FS9 Scenery Data\r\n\r\n" +
