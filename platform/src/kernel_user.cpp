@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -105,6 +106,15 @@ int installed_hooks() {
     return static_cast<int>(the_world().hooks.size());
 }
 
+void set_tick_count(DWORD ms) {
+    the_world().tick_count = ms;
+}
+
+void set_keyboard_repeat(UINT delay_setting, DWORD speed_setting) {
+    the_world().keyboard_delay = delay_setting;
+    the_world().keyboard_speed = speed_setting;
+}
+
 } // namespace standin
 
 DWORD GetCurrentDirectoryA(DWORD buffer_length, LPSTR buffer) {
@@ -140,6 +150,14 @@ BOOL GetModuleHandleExW(DWORD flags, LPCWSTR module_name, HMODULE* module) {
 DWORD GetCurrentThreadId() {
     record("GetCurrentThreadId");
     return 1;
+}
+
+DWORD GetTickCount() {
+    record("GetTickCount");
+    auto& w = the_world();
+    if (w.tick_count) return *w.tick_count;
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR source, int source_length,
@@ -203,4 +221,21 @@ SHORT GetKeyState(int virtual_key) {
     auto& states = the_world().key_states;
     auto it = states.find(virtual_key);
     return it == states.end() ? 0 : it->second;
+}
+
+BOOL SystemParametersInfoA(UINT action, UINT ui_param, LPVOID pv_param, UINT win_ini) {
+    record("SystemParametersInfoA", hex(action), arg(ui_param),
+           arg(static_cast<const void*>(pv_param)), arg(win_ini));
+    if (auto r = scripted("SystemParametersInfoA")) return static_cast<BOOL>(*r);
+    auto& w = the_world();
+    if (pv_param == nullptr) return FALSE;
+    if (action == SPI_GETKEYBOARDDELAY) {
+        *static_cast<UINT*>(pv_param) = w.keyboard_delay;
+        return TRUE;
+    }
+    if (action == SPI_GETKEYBOARDSPEED) {
+        *static_cast<DWORD*>(pv_param) = w.keyboard_speed;
+        return TRUE;
+    }
+    return FALSE;
 }

@@ -36,6 +36,9 @@ struct world {
     bool reached_window = false;
     BYTE scan_codes[256] = {};
     std::map<int, SHORT> key_states;
+    std::optional<DWORD> tick_count; // unset: the real clock
+    UINT keyboard_delay = 1;
+    DWORD keyboard_speed = 31;
     int directinput_objects = 0;
     int keyboard_devices = 0;
     std::map<const void*, gdip_object> gdip_objects;

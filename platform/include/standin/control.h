@@ -61,6 +61,13 @@ void set_key_state(int virtual_key, SHORT state);
 // window, false when a hook withheld it.
 bool deliver_key_message(WPARAM virtual_key, LPARAM lparam);
 int installed_hooks();
+// GetTickCount follows the real clock until a test sets it; from then on it
+// answers `ms` until set again (a driven clock), back to real at reset().
+void set_tick_count(DWORD ms);
+// What SystemParametersInfoA answers for the keyboard's repeat: the delay
+// setting 0 to 3 and the speed setting 0 to 31 (by default 1 and 31, as
+// Windows installs them).
+void set_keyboard_repeat(UINT delay_setting, DWORD speed_setting);
 int live_directinput_objects();
 int live_keyboard_devices();
 

@@ -38,7 +38,7 @@ function(keyboard_session_tests prefix host_command)
       ${out}/runway_pilot.session
     typed_airport_tunes_a_vor_and_an_ndb "^key_event " ${here}/navaid_pilot.expected
       ${out}/navaid_pilot.session
-    hook_withholds_keys_while_s_is_held "^sim_key 0x(4[B-F]|50)$" ${here}/hook.expected
+    hook_withholds_the_display_keys_and_passes_the_rest "^sim_key " ${here}/hook.expected
       ${out}/hook.session
     disconnect_ends_a_capture_left_on "^sim_key 0x4B$" ${here}/left_on.expected
       ${out}/left_on.session

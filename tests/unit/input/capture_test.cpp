@@ -107,8 +107,23 @@ TEST_F(Capture, TheHookIsInstalledOnceAndHandlesAreRefreshedOnEveryCall) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "GetModuleHandleExW"), 4);
 }
 
-TEST_F(Capture, AFailedHookInstallLeavesItOffAndTheDeviceOpensAllTheSame) {
+// Windows may refuse the module's handle (a module path longer than it
+// takes); a thread hook of the calling process needs none.
+TEST_F(Capture, AHookRefusedWithTheModulesHandleIsInstalledWithoutIt) {
     standin::script_result("SetWindowsHookExA", 0);
+    capture_start_sequence();
+    EXPECT_EQ(keyboard.hook_installed, 1);
+    EXPECT_EQ(standin::installed_hooks(), 1);
+    std::vector<std::string> installs;
+    for (const standin::call_record& call : standin::calls())
+        if (call.name == "SetWindowsHookExA") installs.push_back(call.args);
+    const std::string proc = ptr(reinterpret_cast<const void*>(&keyboard_hook_proc));
+    EXPECT_EQ(installs, (std::vector<std::string>{"2, " + proc + ", " + ptr(module) + ", 1",
+                                                  "2, " + proc + ", null, 1"}));
+}
+
+TEST_F(Capture, AFailedHookInstallLeavesItOffAndTheDeviceOpensAllTheSame) {
+    standin::script_result("SetWindowsHookExA", 0, 2);
     capture_start_sequence();
     EXPECT_EQ(keyboard.hook_installed, 0);
     EXPECT_EQ(state.capture_active, 1);
