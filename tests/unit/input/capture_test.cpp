@@ -267,4 +267,24 @@ TEST_F(Capture, DisconnectAndDeinitEndACaptureLeftOnAndLeaveOneOffAlone) {
     }
 }
 
+// Capture is the module's, shown and polled by every display: one of two
+// going away while the pilot types leaves it on; the last one ends it.
+TEST_F(Capture, OnlyTheLastDisplaysDisconnectEndsCapture) {
+    GAUGEHDR second = v2_header;
+    for (bool second_goes_first : {true, false}) {
+        GAUGEHDR* gone = second_goes_first ? &second : &v2_header;
+        GAUGEHDR* stays = second_goes_first ? &v2_header : &second;
+        v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+        v2_callback(&second, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+        mouse_capture_toggle(nullptr, 0);
+        v2_callback(gone, PANEL_SERVICE_DISCONNECT, 0);
+        EXPECT_EQ(state.capture_active, 1) << second_goes_first;
+        EXPECT_EQ(standin::installed_hooks(), 1);
+        v2_callback(stays, PANEL_SERVICE_DISCONNECT, 0);
+        EXPECT_EQ(state.capture_active, 0);
+        EXPECT_EQ(standin::installed_hooks(), 0);
+        EXPECT_EQ(standin::live_keyboard_devices(), 0);
+    }
+}
+
 } // namespace
