@@ -73,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {33, BACK, "KSF"},
                         {50, BACK, "KSF"},
                         {66, {}, "KSF"}}},
-        backspace_case{"EachNewPressRemovesOne",
-                       std::nullopt,
-                       "ABCD",
-                       {{0, BACK, "ABC"}, {20, {}, "ABC"}, {40, BACK, "AB"}, {60, {}, "AB"},
-                        {80, BACK, "A"}}},
+        backspace_case{
+            "EachNewPressRemovesOne",
+            std::nullopt,
+            "ABCD",
+            {{0, BACK, "ABC"}, {20, {}, "ABC"}, {40, BACK, "AB"}, {60, {}, "AB"}, {80, BACK, "A"}}},
         // Without the system's settings: 500 ms, then every 33 ms.
         backspace_case{"HeldRepeatsAfterTheDelayThenAtTheRate",
                        std::nullopt,
