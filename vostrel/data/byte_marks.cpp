@@ -75,6 +75,20 @@ head_search find_head(const char* data, std::size_t from, std::size_t size, char
                     : find_head_one_by_one(data, from, size, folded_head);
 }
 
+void end_lone_returns_one_by_one(char* data, std::size_t from, std::size_t size, bool at_end) {
+    for (std::size_t at = from; at < size; ++at) {
+        if (data[at] != CARRIAGE_RETURN) continue;
+        if (at + 1 < size ? data[at + 1] != LINE_FEED : at_end) data[at] = LINE_FEED;
+    }
+}
+
+void end_lone_returns(char* data, std::size_t from, std::size_t size, bool at_end) {
+    if (use_sse2)
+        end_lone_returns_by_sse2(data, from, size, at_end);
+    else
+        end_lone_returns_one_by_one(data, from, size, at_end);
+}
+
 std::size_t mark_bytes(const char* data, std::size_t size, mark_word* feeds) {
     return use_sse2 ? mark_bytes_by_sse2(data, size, feeds)
                     : mark_bytes_one_by_one(data, size, feeds);

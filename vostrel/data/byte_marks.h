@@ -14,6 +14,7 @@ inline constexpr std::size_t MARK_BITS = 32;
 using mark_word = std::uint32_t;
 
 inline constexpr char LINE_FEED = '\n';
+inline constexpr char CARRIAGE_RETURN = '\r';
 inline constexpr char CTRL_Z = 26;
 
 // The words mark_bytes fills for a block of `size` bytes.
@@ -27,6 +28,15 @@ constexpr std::size_t mark_words(std::size_t size) {
 // holds the Ctrl-Z (all mark_words(size) words when there is none). Words
 // after that one are left as they were.
 std::size_t mark_bytes(const char* data, std::size_t size, mark_word* feeds);
+
+// Makes every lone CR of data[from, size) a line feed, so that the marks
+// and searches that follow see one line end: a CR not followed by a line
+// feed (an editor's "Macintosh" line ends). The byte after data[size - 1]
+// is not known here: a CR there is left as it is unless `at_end` says that
+// the file ends with it. A CR LF stays, for the reader to make one line feed.
+void end_lone_returns(char* data, std::size_t from, std::size_t size, bool at_end);
+void end_lone_returns_one_by_one(char* data, std::size_t from, std::size_t size, bool at_end);
+void end_lone_returns_by_sse2(char* data, std::size_t from, std::size_t size, bool at_end);
 
 // A byte with bit 5 set: a to z for A to Z. A byte whose upper case is an
 // identifier's character, folded, equals that character folded.

@@ -4,8 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace vostrel {
+
+namespace {
+
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+} // namespace
 
 line_reader::line_reader(FILE* file)
     : file_(file), buffer_(new char[BUFFER_SIZE]),
@@ -25,7 +32,14 @@ bool line_reader::refill() {
         at_end_ = true;
         failed_ = std::ferror(file_) != 0;
     }
+    // A CR that ended what was left is decided now that its next byte is known.
+    end_lone_returns(buffer_.get(), end_ > 0 ? end_ - 1 : 0, end_ + got, at_end_);
     end_ += got;
+    if (at_start_) {
+        at_start_ = false;
+        if (std::string_view(buffer_.get(), end_).starts_with(UTF8_BYTE_ORDER_MARK))
+            begin_ = UTF8_BYTE_ORDER_MARK.size();
+    }
     marked_ = false;
     return got > 0;
 }

@@ -26,9 +26,10 @@ static_assert(2 * HEAD_GROUP - 2 < LINE_PIECE_MAX);
 // line break, the next LINE_PIECE_MAX characters of a longer line, or the rest
 // of a last line without a line break. Text mode's rules are applied here, the
 // same in every build: CR LF reads as LF (before a line is cut into pieces),
-// a lone CR stays, and Ctrl-Z (26) ends the file. Every other byte counts, a
-// zero byte too. A read error ends the file, and the line it cut short is not
-// seen.
+// and Ctrl-Z (26) ends the file. Beyond text mode, a lone CR ends a line as LF
+// does (it reads as LF), and a UTF-8 byte-order mark at the start of the file
+// is passed over, as editors write both. Every other byte counts, a zero byte
+// too. A read error ends the file, and the line it cut short is not seen.
 class line_reader {
 public:
     // Every read asks for a multiple of this many bytes: the Windows runtime
@@ -77,6 +78,8 @@ private:
     // Nothing more comes from the file: its end, a Ctrl-Z or a read error.
     bool at_end_ = false;
     bool failed_ = false;
+    // No read has been made yet: the first may begin with a byte-order mark.
+    bool at_start_ = true;
 };
 
 // Defined here so that the readers' loops, which call next() once a line,

@@ -1,6 +1,6 @@
 // Both ways of marking a block's line feeds and finding its first Ctrl-Z
 // against the bytes themselves, for every block size up to a few words and
-// every position of the first Ctrl-Z.
+// every position of the first Ctrl-Z; both ways of ending lone CRs likewise.
 #include "data/byte_marks.h"
 #include "search_samples.h"
 
@@ -49,6 +49,32 @@ struct head_case {
     head_search::stop reason;
     std::size_t at;
 };
+
+using return_ender = void (*)(char*, std::size_t, std::size_t, bool);
+
+// Every way against the rule itself: a CR in [from, size) whose next byte is
+// no line feed becomes one; the last byte only when the file ends there.
+TEST(ByteMarks, LoneCarriageReturnsBecomeLineFeedsAndNothingElseChanges) {
+    std::mt19937 random(13);
+    for (const return_ender end_returns :
+         {&end_lone_returns_one_by_one, &end_lone_returns_by_sse2, &end_lone_returns}) {
+        for (std::size_t size = 0; size <= 3 * MARK_BITS + 5; ++size) {
+            for (std::size_t from : {std::size_t{0}, std::size_t{1}, size / 2}) {
+                for (bool at_end : {false, true}) {
+                    std::string bytes(size, 'x');
+                    for (char& c : bytes)
+                        c = "\r\r\n\f\vab"[random() % 7];
+                    std::string expected = bytes;
+                    for (std::size_t at = from; at < size; ++at)
+                        if (bytes[at] == '\r' && (at + 1 < size ? bytes[at + 1] != '\n' : at_end))
+                            expected[at] = '\n';
+                    end_returns(bytes.data(), from, size, at_end);
+                    ASSERT_EQ(bytes, expected) << size << " from " << from << " " << at_end;
+                }
+            }
+        }
+    }
+}
 
 TEST(ByteMarks, HeadSearchStopsAtTheFirstWantedLineStartOrWhereALineMayBeCut) {
     using stop = head_search::stop;
