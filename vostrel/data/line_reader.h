@@ -50,6 +50,9 @@ public:
     // being cut where that gives the same lines.
     bool next_named(std::string_view ident, std::string_view& line);
 
+    // Whether a read error ended the file (not its end or a Ctrl-Z).
+    bool failed() const { return failed_; }
+
 private:
     // Passes over lines that do not name `ident` without cutting them: it
     // jumps from one line start whose first byte may begin the identifier to

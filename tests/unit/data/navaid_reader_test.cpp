@@ -151,12 +151,16 @@ TEST_F(NavaidReader, AirportNotInTheFileEmptiesTheListAndMissingFileKeepsIt) {
     EXPECT_EQ(state.navaids.count, 2);
 }
 
-TEST_F(NavaidReader, ReadErrorKeepsTheEntriesStoredSoFar) {
+// The list is the file's whole list or the one before it, never a part.
+TEST_F(NavaidReader, ReadErrorKeepsTheListAsItWas) {
+    write_navaids("KSMP SSS VOR 110.00\n");
+    read_navaid_data("KSMP");
+    state.navaids.top = 1;
     write_navaids("KXYZ AAA VOR 113.10\nKXYZ BBB NDB 320\nKXYZ CCC NDB 330\n");
     standin::script_result("open_data_file read", 30);
     standin::script_result("open_data_file read", -1);
     read_navaid_data("KXYZ");
-    EXPECT_EQ(loaded_navaids(), (navaids{{"KXYZ", "AAA", "VOR", "113.10"}}));
+    EXPECT_EQ(loaded_navaids(), (navaids{{"KSMP", "SSS", "VOR", "110.00"}}));
 }
 
 TEST_F(NavaidReader, SameAirportManyTimesInARow) {
