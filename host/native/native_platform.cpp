@@ -162,6 +162,12 @@ void native_platform::key(const key_info& key, bool down) {
     }
 }
 
+// The stand-in's clock is the real one unless a test drives it, so time
+// passes for the module as it does under Wine.
+void native_platform::idle(unsigned milliseconds) {
+    ::usleep(milliseconds * 1000);
+}
+
 void native_platform::begin_draw() {
     standin::clear_texts_drawn();
 }

@@ -36,6 +36,10 @@ void check_frame(const command& c) {
     if (!c.args.empty() && parse_int(c, 0, "N") < 0) c.fail("frame count must not be negative");
 }
 
+void check_wait(const command& c) {
+    if (parse_int(c, 0, "MS") < 0) c.fail("wait must not be negative");
+}
+
 void check_var(const command& c) {
     parse_id(c, 0);
     parse_value(c, 1);
@@ -73,6 +77,8 @@ constexpr command_row table[] = {
      [](session& s, const command& c) { s.type(c.args[0]); }},
     {"frame", 0, 1, "frame [N]", check_frame,
      [](session& s, const command& c) { s.frames(c.args.empty() ? 1 : parse_int(c, 0, "N")); }},
+    {"wait", 1, 1, "wait MS", check_wait,
+     [](session& s, const command& c) { s.wait(parse_int(c, 0, "MS")); }},
     {"var", 2, 2, "var ID VALUE", check_var,
      [](session& s, const command& c) { s.sim().set_var(parse_id(c, 0), parse_value(c, 1)); }},
     {"show", 1, 1, "show GAUGE", nullptr,

@@ -27,7 +27,7 @@ function(keyboard_session_tests prefix host_command)
   endif()
 
   set(check_trace ${PROJECT_SOURCE_DIR}/tests/common/check-trace)
-  foreach(session runway_pilot navaid_pilot hook left_on two_displays)
+  foreach(session runway_pilot navaid_pilot hook left_on two_displays backspace)
     configure_file(${here}/${session}.session ${out}/${session}.session COPYONLY)
   endforeach()
   # Each session: test name, the pattern of the trace lines compared, the
@@ -44,6 +44,8 @@ function(keyboard_session_tests prefix host_command)
       ${out}/left_on.session
     one_of_two_displays_going_leaves_the_capture_on "^sim_key " ${here}/two_displays.expected
       ${out}/two_displays.session
+    backspace_removes_one_letter_a_tap_and_repeats_held "^key_event " ${here}/backspace.expected
+      ${out}/backspace.session
     pilot_session_tunes_from_the_sample_data "^key_event " ${here}/pilot.expected
       ${PROJECT_SOURCE_DIR}/sessions/pilot.session)
   set(tests)
