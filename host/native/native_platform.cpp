@@ -42,6 +42,9 @@ native_platform::native_platform(std::string modules_dir, std::string sim_root)
 void native_platform::start(trace_sink trace) {
     trace_ = std::move(trace);
     standin::create_window("FS98MAIN");
+    standin::on_hook_refused([this](int hook_type, HINSTANCE module) {
+        trace_(hook_refused_line(hook_type, module != nullptr));
+    });
 }
 
 // A `.gau` path names the native build of that module beside it: NAME.so.

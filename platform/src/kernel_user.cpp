@@ -28,10 +28,29 @@ HMODULE module_holding(const void* address) {
             ::dlclose(loaded); // the reference count as it was
             void* program = ::dlopen(nullptr, RTLD_LAZY);
             if (program != nullptr) ::dlclose(program);
-            if (loaded != program) return reinterpret_cast<HMODULE>(loaded);
+            if (loaded != program) {
+                auto module = reinterpret_cast<HMODULE>(loaded);
+                the_world().shared_object_files[module] = info.dli_fname;
+                return module;
+            }
         }
     }
     return the_world().program_module;
+}
+
+// Whether Windows would refuse `module` for a hook: its file's path does not
+// fit MAX_PATH.
+bool refused_for_hooks(HINSTANCE module) {
+    if (module == nullptr) return false;
+    const auto& w = the_world();
+    for (const auto& [path, registered] : w.modules)
+        if (registered == module) return path.size() >= MAX_PATH;
+    const auto file = w.shared_object_files.find(module);
+    if (file == w.shared_object_files.end()) return false;
+    char resolved[4096];
+    const char* path =
+        ::realpath(file->second.c_str(), resolved) != nullptr ? resolved : file->second.c_str();
+    return standin::windows_path_of(path).size() >= MAX_PATH;
 }
 
 std::string process_directory() {
@@ -104,6 +123,10 @@ bool deliver_key_message(WPARAM virtual_key, LPARAM lparam) {
 
 int installed_hooks() {
     return static_cast<int>(the_world().hooks.size());
+}
+
+void on_hook_refused(std::function<void(int hook_type, HINSTANCE module)> observer) {
+    the_world().hook_refused = std::move(observer);
 }
 
 void set_tick_count(DWORD ms) {
@@ -187,10 +210,16 @@ HWND FindWindowA(LPCSTR class_name, LPCSTR window_name) {
 HHOOK SetWindowsHookExA(int hook_type, HOOKPROC proc, HINSTANCE module, DWORD thread_id) {
     record("SetWindowsHookExA", arg(hook_type), arg(reinterpret_cast<const void*>(proc)),
            arg(static_cast<const void*>(module)), arg(thread_id));
-    if (auto r = scripted("SetWindowsHookExA")) return reinterpret_cast<HHOOK>(*r);
-    auto hook = static_cast<HHOOK>(new_handle());
-    the_world().hooks.push_back({hook, proc});
-    return hook;
+    auto& w = the_world();
+    const auto scripted_result = scripted("SetWindowsHookExA");
+    if (scripted_result && *scripted_result != 0) return reinterpret_cast<HHOOK>(*scripted_result);
+    if (!scripted_result && !refused_for_hooks(module)) {
+        auto hook = static_cast<HHOOK>(new_handle());
+        w.hooks.push_back({hook, proc});
+        return hook;
+    }
+    if (w.hook_refused) w.hook_refused(hook_type, module);
+    return nullptr;
 }
 
 BOOL UnhookWindowsHookEx(HHOOK hook) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -31,6 +32,9 @@ struct world {
     std::map<std::string, HWND> windows;
     std::vector<std::pair<std::string, HMODULE>> modules;
     HMODULE program_module = nullptr;
+    // The files of the shared objects GetModuleHandleExW answered with.
+    std::map<HMODULE, std::string> shared_object_files;
+    std::function<void(int, HINSTANCE)> hook_refused;
     std::vector<hook> hooks;    // installation order; the last installed runs first
     std::size_t delivering = 0; // hooks still to run for the message being delivered
     bool reached_window = false;

@@ -7,6 +7,7 @@
 #include "win_api.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ void set_key_state(int virtual_key, SHORT state);
 // window, false when a hook withheld it.
 bool deliver_key_message(WPARAM virtual_key, LPARAM lparam);
 int installed_hooks();
+// As Windows, SetWindowsHookExA refuses a module handle whose file's path
+// (as Wine names it) is MAX_PATH characters or more. `observer` hears of
+// every refused installation, with the hook type and the module passed.
+void on_hook_refused(std::function<void(int hook_type, HINSTANCE module)> observer);
 // GetTickCount follows the real clock until a test sets it; from then on it
 // answers `ms` until set again (a driven clock), back to real at reset().
 void set_tick_count(DWORD ms);

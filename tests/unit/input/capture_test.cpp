@@ -122,6 +122,22 @@ TEST_F(Capture, AHookRefusedWithTheModulesHandleIsInstalledWithoutIt) {
                                                   "2, " + proc + ", null, 1"}));
 }
 
+// As under Wine: the module's handle is refused for a hook when its file's
+// path is past MAX_PATH; the hook is then installed without it and keeps the
+// display's keys.
+TEST_F(Capture, AModuleOnAPathPastMaxPathGetsItsHookWithoutItsHandle) {
+    standin::unregister_module(module);
+    standin::register_module("C:\\" + std::string(MAX_PATH, 'L') + "\\vostrel.gau", module);
+    std::vector<std::string> refused;
+    standin::on_hook_refused([&](int type, HINSTANCE with) {
+        refused.push_back(std::to_string(type) + " " + ptr(with));
+    });
+    capture_start_sequence();
+    EXPECT_EQ(refused, std::vector<std::string>{"2 " + ptr(module)});
+    EXPECT_EQ(keyboard.hook_installed, 1);
+    EXPECT_FALSE(standin::deliver_key_message('K', 0x00250001));
+}
+
 TEST_F(Capture, AFailedHookInstallLeavesItOffAndTheDeviceOpensAllTheSame) {
     standin::script_result("SetWindowsHookExA", 0, 2);
     capture_start_sequence();
