@@ -83,7 +83,9 @@ void end_lone_returns_one_by_one(char* data, std::size_t from, std::size_t size,
 }
 
 void end_lone_returns(char* data, std::size_t from, std::size_t size, bool at_end) {
-    if (use_sse2)
+    if (use_avx2)
+        end_lone_returns_by_avx2(data, from, size, at_end);
+    else if (use_sse2)
         end_lone_returns_by_sse2(data, from, size, at_end);
     else
         end_lone_returns_one_by_one(data, from, size, at_end);

@@ -37,6 +37,7 @@ std::size_t mark_bytes(const char* data, std::size_t size, mark_word* feeds);
 void end_lone_returns(char* data, std::size_t from, std::size_t size, bool at_end);
 void end_lone_returns_one_by_one(char* data, std::size_t from, std::size_t size, bool at_end);
 void end_lone_returns_by_sse2(char* data, std::size_t from, std::size_t size, bool at_end);
+void end_lone_returns_by_avx2(char* data, std::size_t from, std::size_t size, bool at_end);
 
 // A byte with bit 5 set: a to z for A to Z. A byte whose upper case is an
 // identifier's character, folded, equals that character folded.

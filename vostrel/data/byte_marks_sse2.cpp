@@ -49,24 +49,8 @@ std::size_t mark_bytes_by_sse2(const char* data, std::size_t size, mark_word* fe
     return done + mark_bytes_one_by_one(data + done, size - done, feeds + whole_words);
 }
 
-// 32 bytes at a time while the byte after them is in the block: a CR whose
-// next byte is no line feed becomes one. No branch depends on where the CRs
-// are, so a CR LF file's blocks cost what blocks without a CR cost; only a
-// lone CR takes the store.
 void end_lone_returns_by_sse2(char* data, std::size_t from, std::size_t size, bool at_end) {
-    const sse2_lanes::vector feed = sse2_lanes::splat(LINE_FEED);
-    const sse2_lanes::vector carriage_return = sse2_lanes::splat(CARRIAGE_RETURN);
-    std::size_t at = from;
-    for (; at + MARK_BITS < size; at += MARK_BITS) {
-        const sse2_lanes::vector bytes = sse2_lanes::load(data + at);
-        const mark_word next_is_feed =
-            sse2_lanes::equal(bytes, feed) >> 1 | mark_word{data[at + MARK_BITS] == LINE_FEED}
-                                                      << (MARK_BITS - 1);
-        for (mark_word lone = sse2_lanes::equal(bytes, carriage_return) & ~next_is_feed; lone != 0;
-             lone &= lone - 1)
-            data[at + static_cast<std::size_t>(__builtin_ctz(lone))] = LINE_FEED;
-    }
-    end_lone_returns_one_by_one(data, at, size, at_end);
+    end_lone_returns_with<sse2_lanes>(data, from, size, at_end);
 }
 
 head_search find_head_by_sse2(const char* data, std::size_t from, std::size_t size,

@@ -56,8 +56,10 @@ using return_ender = void (*)(char*, std::size_t, std::size_t, bool);
 // no line feed becomes one; the last byte only when the file ends there.
 TEST(ByteMarks, LoneCarriageReturnsBecomeLineFeedsAndNothingElseChanges) {
     std::mt19937 random(13);
-    for (const return_ender end_returns :
-         {&end_lone_returns_one_by_one, &end_lone_returns_by_sse2, &end_lone_returns}) {
+    std::vector<return_ender> ways = {&end_lone_returns_one_by_one, &end_lone_returns_by_sse2,
+                                      &end_lone_returns};
+    if (processor_has_avx2()) ways.push_back(&end_lone_returns_by_avx2);
+    for (const return_ender end_returns : ways) {
         for (std::size_t size = 0; size <= 3 * MARK_BITS + 5; ++size) {
             for (std::size_t from : {std::size_t{0}, std::size_t{1}, size / 2}) {
                 for (bool at_end : {false, true}) {
