@@ -10,10 +10,12 @@ set -euo pipefail
 check_trace=$1 host=$2 module=$3 data=$4 expected=$5
 
 drive="$WINEPREFIX/drive_c"
-# C:\ and 270 characters more: past what the module's 260-byte root takes.
-name="sim-root-$(printf 'r%.0s' $(seq 1 261))"
+# C:\ and some 270 characters more, in folders a Linux name can hold: past
+# what the module's 260-byte root takes.
+segment=$(printf 'r%.0s' $(seq 1 88))
+name="sim-root/$segment/$segment/$segment"
 root="$drive/$name"
-rm -rf "$root" "$drive/vostrel"
+rm -rf "$drive/sim-root" "$drive/vostrel"
 mkdir -p "$root/GAUGES" "$root/vostrel" "$drive/vostrel"
 cp "$module" "$root/GAUGES/vostrel.gau"
 cp "$data/prwydata.txt" "$data/pnavdata.txt" "$root/vostrel/"
@@ -23,7 +25,7 @@ printf 'KXYZ 0 1 09_S1_001_1000_108.10_001\r\n' >"$drive/vostrel/prwydata.txt"
 session=$(mktemp -d)
 trap 'rm -rf "$session"' EXIT
 cat >"$session/stale_root.session" <<SESSION
-root C:\\$name
+root C:\\${name//\//\\}
 load GAUGES/vostrel.gau
 place V2
 click V2 135 165
@@ -35,4 +37,8 @@ frame
 click V2 250 140
 frame 2
 SESSION
+# The host's own folder, the current one between its calls into the module
+# (the draw passes too), on drive C: as well: a path without its drive names
+# C:'s root.
+cd "$drive"
 "$check_trace" --lines '^key_event ' --expect "$expected" wine "$host" "$session/stale_root.session"
