@@ -3,7 +3,8 @@
 // the runway file's last airport as read_runway_data does, grep -c reads the
 // whole navaid file as read_navaid_data does. Starting a process is part of
 // every grep measurement, so its cost alone is measured too.
-#include "data/readers.h"
+#include "data/navaid_reader.h"
+#include "data/runway_reader.h"
 #include "standin/control.h"
 
 #include <benchmark/benchmark.h>

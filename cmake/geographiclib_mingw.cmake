@@ -1,5 +1,5 @@
 # GeographicLib for MinGW, built by this build from Debian's source package
-# (Debian builds it for Linux only): tools/debian-source fetches and checks
+# (Debian builds it for Linux only): tools/debian_source.py fetches and checks
 # it, then it is built as a static library with this project's toolchain.
 # Sets GEOGRAPHICLIB_LIBRARY and GEOGRAPHICLIB_INCLUDE_DIR (a list) as the
 # Linux build's find_library/find_path do, GEOGRAPHICLIB_SOURCE_DIR (Debian's
@@ -41,7 +41,7 @@ ExternalProject_Add(geographiclib_mingw
   PREFIX ${geographiclib_root}
   SOURCE_DIR ${geographiclib_source}
   BINARY_DIR ${geographiclib_build}
-  DOWNLOAD_COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/debian-source
+  DOWNLOAD_COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/debian_source.py
     geographiclib ${GEOGRAPHICLIB_DEBIAN_VERSION} ${GEOGRAPHICLIB_DSC_SHA256}
     ${geographiclib_root}/apt ${geographiclib_source}
   CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release

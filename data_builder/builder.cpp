@@ -1,33 +1,42 @@
 #include "builder.h"
 
-#include "apt_reader.h"
-#include "corrections.h"
-#include "geodesy.h"
-#include "input_file.h"
-#include "magnetic_model.h"
-#include "nav_reader.h"
-#include "navaid_file.h"
-#include "runway_file.h"
-#include "xplane_folder.h"
+#include "model/geodesy.h"
+#include "model/localizer_matching.h"
+#include "model/magnetic_model.h"
+#include "model/runway_ends.h"
+#include "output/navaid_file.h"
+#include "output/runway_file.h"
+#include "xplane/apt_reader.h"
+#include "xplane/corrections.h"
+#include "xplane/nav_reader.h"
+#include "xplane/xplane_folder.h"
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace data_builder {
 
 namespace {
 
-// In identifier order; of several airports with one identifier the first in
-// the file stays, since the display reads only an identifier's first line.
+// In identifier order; of several airports with one identifier an open one
+// stays before a closed one, then the first in the file, since the display
+// reads only an identifier's first line.
 void sort_and_drop_duplicates(std::vector<airport>& airports, build_summary& summary) {
-    std::stable_sort(airports.begin(), airports.end(),
-                     [](const airport& a, const airport& b) { return a.ident < b.ident; });
-    auto last = std::unique(airports.begin(), airports.end(),
-                            [](const airport& a, const airport& b) { return a.ident == b.ident; });
-    summary.airports_skipped["duplicate identifier"] += std::distance(last, airports.end());
-    airports.erase(last, airports.end());
-    if (summary.airports_skipped["duplicate identifier"] == 0)
-        summary.airports_skipped.erase("duplicate identifier");
+    std::stable_sort(airports.begin(), airports.end(), [](const airport& a, const airport& b) {
+        return std::tie(a.ident, a.closed) < std::tie(b.ident, b.closed);
+    });
+    std::vector<airport> kept;
+    kept.reserve(airports.size());
+    for (airport& a : airports) {
+        if (kept.empty() || kept.back().ident != a.ident)
+            kept.push_back(std::move(a));
+        else if (a.closed && !kept.back().closed)
+            summary.skip_airport("closed, its identifier an open airport's");
+        else
+            summary.skip_airport("duplicate identifier");
+    }
+    airports = std::move(kept);
 }
 
 geo_point reference_point(const airport& a) {
@@ -53,8 +62,8 @@ void warn_of_old_cycles(double today, build_summary& summary) {
 
 } // namespace
 
-world_files build_world(const options& given, build_summary& summary) {
-    options o = given;
+world_files build_world(const build_request& request, build_summary& summary) {
+    build_request o = request;
     if (!o.xplane_dir.empty()) {
         xplane_files found = find_xplane_files(o.xplane_dir);
         if (o.apt_path.empty()) o.apt_path = found.apt;
@@ -78,18 +87,27 @@ world_files build_world(const options& given, build_summary& summary) {
     warn_of_old_cycles(o.today, summary);
 
     sort_and_drop_duplicates(airports, summary);
+    const magnetic_model& model = magnetic_model::wmm2025();
+    for (airport& a : airports) {
+        const geo_point centre = reference_point(a);
+        const double height_km = a.elevation_ft * METRES_PER_FOOT / 1000;
+        a.declination =
+            model.field(centre.latitude, centre.longitude, height_km, o.year).declination;
+        check_runway_ends(a, summary);
+    }
+    std::erase_if(airports, [&](const airport& a) {
+        if (!a.runways.empty()) return false;
+        summary.skip_airport("no runway whose designators fit its ends");
+        return true;
+    });
     const localizer_index localizers = match_localizers(airports, nav.localizers, summary);
     const navaid_grid grid(nav.navaids);
-    const magnetic_model& model = magnetic_model::wmm2025();
 
     world_files files;
     for (const airport& a : airports) {
         if (!o.only.empty() && o.only.count(a.ident) == 0) continue;
         const geo_point centre = reference_point(a);
-        const double height_km = a.elevation_ft * METRES_PER_FOOT / 1000;
-        const double declination =
-            model.field(centre.latitude, centre.longitude, height_km, o.year).declination;
-        files.runways += runway_line(a, declination, localizers, summary);
+        files.runways += runway_line(a, a.declination, localizers, summary);
         files.navaids +=
             navaid_lines(a.ident, grid.within(centre, o.radius_nm * METRES_PER_NM), summary);
         ++summary.airports_written;

@@ -1,9 +1,8 @@
 #include "options.h"
 
-#include "fields.h"
-#include "magnetic_model.h"
-
-#include <cstdio>
+#include "model/calendar.h"
+#include "model/magnetic_model.h"
+#include "system/fields.h"
 
 namespace data_builder {
 
@@ -18,12 +17,6 @@ const char* const USAGE =
     "today, 2025-01-01 to 2029-12-31); --only: just these airports.\n";
 
 namespace {
-int days_in_month(int year, int month) {
-    static constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : DAYS[month - 1];
-}
-
 std::set<std::string> parse_idents(const std::string& text) {
     std::set<std::string> idents;
     std::size_t start = 0;
@@ -41,14 +34,9 @@ std::set<std::string> parse_idents(const std::string& text) {
 } // namespace
 
 double parse_date(const std::string& text) {
-    int year = 0, month = 0, day = 0;
-    char end = 0;
-    if (text.size() != 10 ||
-        std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 ||
-        text[4] != '-' || text[7] != '-' || month < 1 || month > 12 || day < 1 ||
-        day > days_in_month(year, month))
-        throw usage_error("--date: \"" + text + "\" is no date of the form YYYY-MM-DD");
-    double decimal = decimal_year(year, month, day);
+    const std::optional<calendar_date> date = parse_date_text(text);
+    if (!date) throw usage_error("--date: \"" + text + "\" is no date of the form YYYY-MM-DD");
+    double decimal = decimal_year(date->year, date->month, date->day);
     if (decimal < magnetic_model::EPOCH || decimal >= magnetic_model::VALID_UNTIL)
         throw usage_error("the date " + text +
                           " lies outside the World Magnetic Model 2025, which is valid from "

@@ -3,24 +3,19 @@
 //                [--radius NM] [--date YYYY-MM-DD] [--only IDENT,...]
 #pragma once
 
-#include <set>
+#include "builder.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace data_builder {
 
-struct options {
-    std::string apt_path;
-    std::string nav_path;
-    std::string xplane_dir;      // an X-Plane 11 or 12 folder: apt and nav found in it
-    std::string corrections_dir; // apt/*.dat and nav/*.dat replacing whole airports
+// What the build takes (its `year` that of --date, or of today), and where
+// the files go.
+struct options : build_request {
     std::string out_root;
-    double radius_nm = 30;
-    double year = 0;            // decimal year of --date, or of today
-    std::string date;           // --date as given; empty for today
-    double today = 0;           // decimal year, for the age of the data cycles
-    std::set<std::string> only; // upper case; empty: every airport
+    std::string date; // --date as given; empty for today
     bool help = false;
 };
 

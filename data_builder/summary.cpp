@@ -1,16 +1,10 @@
 #include "summary.h"
 
-#include <algorithm>
+#include "output/runway_file.h"
+
 #include <ostream>
 
 namespace data_builder {
-
-void build_summary::reject_line(const std::string& file, long number, const std::string& reason) {
-    ++lines_rejected[reason];
-    long shown = std::count_if(first_rejected.begin(), first_rejected.end(),
-                               [&](const rejected_line& r) { return r.file == file; });
-    if (shown < SHOWN_PER_FILE) first_rejected.push_back({file, number, reason});
-}
 
 namespace {
 long total(const std::map<std::string, long>& by_reason) {
@@ -52,13 +46,32 @@ void print_summary(const build_summary& s, std::ostream& out) {
     out << "runway ends left out (more than 20 at an airport): " << s.ends_over_limit << '\n';
     out << "runway ends with true headings (designator ending in T): " << s.true_heading_ends
         << '\n';
+    print_list("runways whose ends were given in the wrong order (put as their coordinates say)",
+               s.ends_in_wrong_order, out);
+    print_list("runways left out (designators fit neither order of their ends)",
+               s.runways_disagreeing, out);
+    print_list("runway designators given to two runways of an airport (the localizer goes where "
+               "its antenna stands)",
+               s.designators_repeated, out);
+    print_list("1302 values left out (no region code, or too long for an identifier)",
+               s.metadata_left_out, out);
+    out << "longest runway line: " << s.longest_runway_line << " characters (at most "
+        << MAX_RUNWAY_LINE_LENGTH << ")\n";
     out << "ILS matched to runway ends: " << s.ils_matched << '\n';
     out << "LOC matched to runway ends: " << s.loc_matched << '\n';
     out << "localizers matched by designator: " << s.localizers_by_designator << '\n';
-    print_list("localizers matched by bearing (runway renumbered)", s.localizers_by_bearing, out);
-    print_list("localizers without a runway", s.localizers_without_runway, out);
+    print_list("localizers matched by position (runway renumbered or re-lettered)",
+               s.localizers_by_position, out);
+    print_list("localizers without a runway (no end where the antenna stands)",
+               s.localizers_without_runway, out);
     print_list("localizers left out (more than 30 degrees off the end they name)",
                s.localizers_misaligned, out);
+    print_list("localizers left out (a back course: the antenna before the end they name)",
+               s.localizers_back_course, out);
+    print_list("localizers whose row contradicts itself (course against bearing, or bearing "
+               "against designator)",
+               s.localizers_contradicting, out);
+    print_list("published courses of 360 written as 360", s.published_courses_of_360, out);
     out << "localizers for an end that already has one: " << s.localizers_second_for_end << '\n';
     print_list("frequencies put on the 50 kHz channel grid", s.frequencies_on_grid, out);
     out << "VORs and NDBs read: " << s.navaids_read << '\n';

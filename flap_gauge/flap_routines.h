@@ -3,7 +3,9 @@
 // value callback and the four mouse functions.
 #pragma once
 
+#include "flap_records.h"
 #include "panel.h"
+#include "routines_610.h"
 
 namespace flap {
 
@@ -26,13 +28,18 @@ inline constexpr ID32 KEY_FLAPS_3 = 0x10043;
 void PANEL_API module_init() noexcept;
 void PANEL_API module_deinit() noexcept;
 
-ELEMENT_HEADER* PANEL_API flaps_query() noexcept;
-void PANEL_API flaps_install(HMODULE resource_module) noexcept;
-void PANEL_API flaps_initialize() noexcept;
+// The "KVB Flaps" routines hand the panel services its lists; kill gives
+// back the elements first, then the mouse list.
+inline constexpr panel::gauge_610 flaps_gauge = {
+    .services = panels,
+    .background = &flaps_background,
+    .mouse_list = flaps_mouse_list,
+    .header = &flaps_header,
+    .kill = panel::kill_order::elements_first,
+};
+using flaps_routines = panel::routines_610<flaps_gauge>;
+// In place of flaps_routines::update: the knob follows the handle.
 void PANEL_API flaps_update() noexcept;
-void PANEL_API flaps_generate(UINT32 phase) noexcept;
-void PANEL_API flaps_draw() noexcept;
-void PANEL_API flaps_kill() noexcept;
 
 FLOAT64 PANEL_API flap_knob_cb(MODULE_VAR* var) noexcept;
 

@@ -3,7 +3,9 @@
 // needle's value callback.
 #pragma once
 
+#include "hydraulic_records.h"
 #include "panel.h"
+#include "routines_610.h"
 
 namespace hydraulic {
 
@@ -13,13 +15,16 @@ inline constexpr FLOAT64 PRESSURE_MAX = 20480.0;
 void PANEL_API module_init() noexcept;
 void PANEL_API module_deinit() noexcept;
 
-ELEMENT_HEADER* PANEL_API hydraulic_query() noexcept;
-void PANEL_API hydraulic_install(HMODULE resource_module) noexcept;
-void PANEL_API hydraulic_initialize() noexcept;
-void PANEL_API hydraulic_update() noexcept;
-void PANEL_API hydraulic_generate(UINT32 phase) noexcept;
-void PANEL_API hydraulic_draw() noexcept;
-void PANEL_API hydraulic_kill() noexcept;
+// The "ZHQ Hydraulic Pressure" routines hand the panel services its lists;
+// kill gives back the mouse list before the elements it was sized from.
+inline constexpr panel::gauge_610 hydraulic_gauge = {
+    .services = panels,
+    .background = &hydraulic_background,
+    .mouse_list = hydraulic_mouse_list,
+    .header = &hydraulic_header,
+    .kill = panel::kill_order::mouse_list_first,
+};
+using hydraulic_routines = panel::routines_610<hydraulic_gauge>;
 
 FLOAT64 PANEL_API hydraulic_needle_cb(MODULE_VAR* var) noexcept;
 

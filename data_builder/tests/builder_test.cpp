@@ -75,21 +75,21 @@ TEST(Builder, ReadsEachVersionsColumns) {
 }
 
 // 22 ends: the ILS end of the shortest runway stays; of the others the two
-// of the shortest runways go (B0, then B1 after its twin A1); the ends kept
+// of the shortest runways go (22, then 23 after its twin 05); the ends kept
 // stay in file order.
 TEST(Builder, KeepsTwentyEndsPreferringIlsThenLength) {
     std::string apt = apt_header(1000) + "1 0 0 0 QBIG Many Runways\r\n";
-    for (int i = 0; i < 11; ++i) // runway i is 0.01 + 0.002 i degrees long, at 0.01 i N
-        apt += apt_runway("A" + std::to_string(i), "B" + std::to_string(i), 0.01 * i, 120.0,
-                          0.01 * i, 120.01 + 0.002 * i);
-    std::string nav = nav_header(810) + "4 0.0 120.0 0 11030 18 90.0 IBIG QBIG A0 ILS\r\n";
+    for (int i = 0; i < 11; ++i) // runway i (04/22 to 14/32) is 0.01 + 0.002 i degrees long
+        apt += apt_runway(std::to_string(104 + i).substr(1), std::to_string(22 + i), 0.01 * i,
+                          120.0, 0.01 * i, 120.01 + 0.002 * i);
+    std::string nav = nav_header(810) + "4 0.0 120.014 0 11030 18 90.0 IBIG QBIG 04 ILS\r\n";
     built b = build(apt, nav);
     std::vector<std::string> fields = fields_of(b.files.runways);
     ASSERT_EQ(fields.size(), 3u + 20u);
-    EXPECT_EQ(fields[3].rfind("A0_ILS_", 0), 0u);
-    EXPECT_EQ(fields[4].rfind("A1_VIS_", 0), 0u);
-    EXPECT_EQ(fields[5].rfind("A2_VIS_", 0), 0u);
-    EXPECT_EQ(fields.back().rfind("B10_VIS_", 0), 0u);
+    EXPECT_EQ(fields[3].rfind("04_ILS_", 0), 0u);
+    EXPECT_EQ(fields[4].rfind("05_VIS_", 0), 0u);
+    EXPECT_EQ(fields[5].rfind("06_VIS_", 0), 0u);
+    EXPECT_EQ(fields.back().rfind("32_VIS_", 0), 0u);
     EXPECT_EQ(b.summary.ends_over_limit, 2);
     EXPECT_EQ(b.summary.runway_ends, 20);
 }
@@ -153,9 +153,10 @@ TEST(Builder, CountsLocalizersWithoutTheirRunway) {
                       "4 0.0 120.0 0 10990 18 270.0 IZZZ QTST 27 ILS\r\n"; // ILS over the LOC
     built b = build(apt_header(1000) + QTST_AIRPORT, nav);
     EXPECT_EQ(b.summary.localizers_without_runway.count, 2);
-    EXPECT_EQ(b.summary.localizers_without_runway.first,
-              (std::vector<std::string>{"QTST 05 IXXX 109.90: no end of that designator or heading",
-                                        "QNONE 09 IYYY 109.90: no such airport"}));
+    EXPECT_EQ(
+        b.summary.localizers_without_runway.first,
+        (std::vector<std::string>{"QTST 05 IXXX 109.90: bearing 45.0 degrees off the heading of 09",
+                                  "QNONE 09 IYYY 109.90: no such airport"}));
     EXPECT_EQ(b.summary.localizers_second_for_end, 1);
     EXPECT_NE(b.files.runways.find(" 27_ILS_270_10957_109.90_270 "), std::string::npos);
 }

@@ -2,8 +2,8 @@
 // rejected with its file and number, or the run stops with status 1 and a
 // message naming the file, and the files of an earlier run stay byte for byte.
 #include "fixtures.h"
-#include "fields.h"
-#include "input_file.h"
+#include "xplane/row_values.h"
+#include "system/input_file.h"
 #include "previous_output.h"
 #include "run_program.h"
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "builder.h"
+#include "options.h"
 #include "scratch_folder.h"
 
 #include <string>
@@ -60,7 +61,7 @@ inline std::string xplane_apt(int version) {
 // QTST's navaids in nav.dat 1100, 1150 or 1200: right-aligned row codes, the
 // region columns, class codes for the ranges of the NDB and the VOR, the
 // localizers naming the airport by its placeholder and by its ICAO code;
-// from 1150 on the localizer on 09 carries its published course, 091; a
+// from 1150 on they carry their published courses, 091 and 270; a
 // glide slope, a DME and the satellite and GBAS rows 14 to 16, passed over.
 inline std::string xplane_nav(int version) {
     const bool course = version >= 1150;
@@ -71,7 +72,9 @@ inline std::string xplane_nav(int version) {
            "   4   0.00000000  120.03500000      0 10800  18 " +
            (course ? "  32850.000" : "     90.000") +
            " IQTS XQ0001 ZZ 09 ILS-cat-I\r\n"
-           "   5   0.00000000  119.99500000      0 11795  18     270.000 IQTW QTST ZZ 27 LOC\r\n"
+           "   5   0.00000000  119.99500000      0 11795  18 " +
+           (course ? "  97470.000" : "    270.000") +
+           " IQTW QTST ZZ 27 LOC\r\n"
            "   6   0.00000000  120.00200000      0 10800  10  300090.000 IQTS QTST ZZ 09 GS\r\n"
            "  12   0.00000000  120.00200000      0 10800  18       0.000 IQTS QTST ZZ 09 "
            "DME-ILS\r\n"

@@ -1,5 +1,5 @@
-#include "magnetic_model.h"
-#include "input_file.h"
+#include "model/magnetic_model.h"
+#include "system/build_error.h"
 #include "options.h"
 
 #include <gtest/gtest.h>

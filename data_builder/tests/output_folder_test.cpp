@@ -93,6 +93,17 @@ TEST(OutputFolder, AKillAtEachStepLeavesOneRunsFilesOnceTheNextRunHasBeenThere) 
     }
 }
 
+TEST(OutputFolder, TheShippedProgramStopsAtNoKillPoint) {
+    previous_output root;
+    const pid_t pid = start_program(
+        {"--apt", root.write("apt.dat", GOOD_APT), "--nav", root.write("nav.dat", GOOD_NAV),
+         "--out", root.path.string(), "--date", "2025-01-01"},
+        {"VOSTREL_DATA_KILL_AT=journal"}, (root.path / "run.log").string(), VOSTREL_DATA_PROGRAM);
+    EXPECT_TRUE(exited_with(wait_for(pid), 0));
+    EXPECT_EQ(root.files().runways, QTST_RUNWAY_LINE);
+    EXPECT_EQ(root.entries(), ONLY_THE_DATA_FILES);
+}
+
 // Kills at random moments over a whole run's length, mostly while it reads.
 TEST(OutputFolder, AKillAtAnyMomentLeavesTheOldFilesOrTheNew) {
     std::string apt = GOOD_APT;

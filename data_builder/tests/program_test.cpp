@@ -1,6 +1,6 @@
 // The program on an X-Plane folder, with correction files, and its DATA.txt.
 #include "fixtures.h"
-#include "input_file.h"
+#include "system/input_file.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 #include "fixtures.h"
 #include "sim_root.h"
 
-#include "data/readers.h"
+#include "data/navaid_reader.h"
+#include "data/runway_reader.h"
 
 using namespace data_builder;
 

@@ -34,12 +34,13 @@ inline run_result run_program(const std::string& args) {
     return r;
 }
 
-// Starts the program with `args`, `environment` ("NAME=value") added to the
-// test's own, its standard output and error into the file `output`: its
-// process id, or -1.
+// Starts `program`, by default the program's test build (which obeys
+// VOSTREL_DATA_KILL_AT), with `args`, `environment` ("NAME=value") added to the test's own, its
+// standard output and error into the file `output`: its process id, or -1.
 inline pid_t start_program(const std::vector<std::string>& args,
-                           const std::vector<std::string>& environment, const std::string& output) {
-    std::vector<std::string> words{VOSTREL_DATA_PROGRAM};
+                           const std::vector<std::string>& environment, const std::string& output,
+                           const char* program = VOSTREL_DATA_TEST_BUILD) {
+    std::vector<std::string> words{program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words)

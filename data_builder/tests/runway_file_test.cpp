@@ -1,4 +1,4 @@
-#include "runway_file.h"
+#include "output/runway_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,4 @@ TEST(RunwayFile, WholeDegreesRunFromOneTo360) {
                  {-1.0, 359}, {89.5, 90}, {450.2, 90},  {180.49, 180}};
     for (const auto& c : cases)
         EXPECT_EQ(whole_degrees(c.degrees), c.whole) << c.degrees;
-}
-
-TEST(RunwayFile, EndKeysIgnoreLeadingZeros) {
-    EXPECT_EQ(runway_end_key("KSFO", "04L"), runway_end_key("KSFO", "4L"));
-    EXPECT_EQ(runway_end_key("KSFO", "0"), "KSFO 0");
-    EXPECT_NE(runway_end_key("KSFO", "04L"), runway_end_key("KSFO", "04R"));
 }

@@ -1,7 +1,7 @@
 // The files as X-Plane 11 and 12 and the navigation-data subscriptions write
 // them, and the places where the data is not what a pilot expects.
 #include "fixtures.h"
-#include "file_header.h"
+#include "xplane/file_header.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,30 @@ std::string runway_along(const std::string& a, const std::string& b, double lat,
     return row.str();
 }
 
+// "LAT LON": `span` degrees from (lat, lon) along `heading`, as runway_along
+// lays a runway out.
+std::string along(double lat, double lon, double heading, double span) {
+    const double deg = 3.14159265358979323846 / 180;
+    std::ostringstream point;
+    point.precision(8);
+    point << std::fixed << lat + span * std::cos(heading * deg) << ' '
+          << lon + span * std::sin(heading * deg);
+    return point.str();
+}
+// Where the localizer of the runway runway_along lays from (lat, lon) stands:
+// some 450 m beyond its far end, or beyond its first end for the other end.
+std::string beyond_far_end(double lat, double lon, double heading) {
+    return along(lat, lon, heading, 0.024);
+}
+std::string before_first_end(double lat, double lon, double heading) {
+    return along(lat, lon, heading + 180, 0.004);
+}
+
 std::string localizer(const std::string& ident, const std::string& runway, double bearing,
-                      int frequency = 10990, int code = 4, const std::string& airport = "QREN") {
+                      const std::string& antenna, int frequency = 10990, int code = 4,
+                      const std::string& airport = "QREN") {
     std::ostringstream row;
-    row << code << " 0.0 120.0 0 " << frequency << " 18 " << bearing << ' ' << ident << ' '
+    row << code << ' ' << antenna << " 0 " << frequency << " 18 " << bearing << ' ' << ident << ' '
         << airport << ' ' << runway << " ILS\r\n";
     return row.str();
 }
@@ -69,32 +89,43 @@ TEST(XPlaneData, TheIcaoCodeWinsAndTheFirstAirportOfAnIdentifierStays) {
     EXPECT_EQ(b.summary.airports_skipped.at("duplicate identifier"), 1);
 }
 
-// QREN: 07L/25R and 07R/25L along 70 degrees, 12/30 along 120, 11/29 along 125.
-TEST(XPlaneData, LocalizersFindTheirEndByDesignatorThenByBearing) {
+// QREN: 07L/25R and 07R/25L along 70 degrees, 12/30 along 120, 11/29 along
+// 125; where the antenna stands decides, the designator among ends alike.
+TEST(XPlaneData, LocalizersFindTheirEndByPositionThenByDesignator) {
     const std::string apt =
         apt_header(1100) + "1 0 0 0 QREN Renumbered Field\r\n" +
         runway_along("07L", "25R", 0, 120, 70) + runway_along("07R", "25L", 0.01, 120, 70) +
         runway_along("12", "30", 0.02, 120, 120) + runway_along("11", "29", 0.03, 120, 125);
+    const std::string by_07l = beyond_far_end(0, 120, 70), by_07r = beyond_far_end(0.01, 120, 70),
+                      by_25l = before_first_end(0.01, 120, 70),
+                      by_12 = beyond_far_end(0.02, 120, 120),
+                      by_30 = before_first_end(0.02, 120, 120);
     struct {
         const char* name;
         std::string nav;
         const char* end;
         const char* expected; // the end's field from its label on ("" when VIS)
-        long by_bearing, without, misaligned;
+        long by_position, without, misaligned;
     } cases[] = {
-        {"renumbered: the one end of its side along the bearing", localizer("IABC", "08L", 70.4),
+        {"renumbered: the end whose line it stands on", localizer("IABC", "08L", 70.4, by_07l),
          "07L", "ILS_", 1, 0, 0},
-        {"no end of the same side", localizer("IABC", "08", 70.4), "07L", "", 0, 1, 0},
-        {"more than 15 degrees off", localizer("IABC", "26L", 270), "25L", "", 0, 1, 0},
-        {"two ends along the bearing", localizer("IABC", "13", 122), "12", "", 0, 1, 0},
-        {"the named end more than 30 degrees off", localizer("IABC", "30", 120), "30", "", 0, 0, 1},
-        {"the named end 20 degrees off", localizer("IABC", "30", 280), "30", "ILS_", 0, 0, 0},
-        {"the aligned localizer over the first",
-         localizer("IFST", "12", 140) + localizer("IALN", "12", 120.5, 11030, 5), "12", "LOC_", 0,
-         0, 0},
-        {"the named end over one found by bearing",
-         localizer("IBRG", "13", 120) + localizer("INAM", "12", 120, 11030, 5), "12", "LOC_", 0, 1,
+        {"re-lettered: the side letter does not decide", localizer("IABC", "08L", 70.4, by_07r),
+         "07R", "ILS_", 1, 0, 0},
+        {"more than 15 degrees off", localizer("IABC", "26L", 270, by_25l), "25L", "", 0, 1, 0},
+        {"of two ends along the bearing, the one it stands by", localizer("IABC", "13", 122, by_12),
+         "12", "ILS_", 1, 0, 0},
+        {"33 km from the end it names", localizer("IABC", "07L", 70.4, "0.3 120.0"), "07L", "", 0,
+         1, 0},
+        {"the named end more than 30 degrees off", localizer("IABC", "30", 340, by_30), "30", "", 0,
+         0, 1},
+        {"the named end 20 degrees off", localizer("IABC", "30", 280, by_30), "30", "ILS_", 0, 0,
          0},
+        {"the aligned localizer over the first",
+         localizer("IFST", "12", 140, by_12) + localizer("IALN", "12", 120.5, by_12, 11030, 5),
+         "12", "LOC_", 0, 0, 0},
+        {"the named end over one found by position",
+         localizer("IBRG", "13", 120, by_12) + localizer("INAM", "12", 120, by_12, 11030, 5), "12",
+         "LOC_", 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,22 +135,21 @@ TEST(XPlaneData, LocalizersFindTheirEndByDesignatorThenByBearing) {
             EXPECT_NE(field.find("_VIS_"), std::string::npos) << field;
         else
             EXPECT_NE(field.find(std::string("_") + c.expected), std::string::npos) << field;
-        EXPECT_EQ(b.summary.localizers_by_bearing.count, c.by_bearing);
+        EXPECT_EQ(b.summary.localizers_by_position.count, c.by_position);
         EXPECT_EQ(b.summary.localizers_without_runway.count, c.without);
         EXPECT_EQ(b.summary.localizers_misaligned.count, c.misaligned);
     }
-    built renumbered = build(apt, nav_header(810) + localizer("IABC", "08L", 70.4));
-    ASSERT_EQ(renumbered.summary.localizers_by_bearing.first.size(), 1u);
+    // How the summary lists the two.
+    auto first_listed = [&](const std::string& nav, counted_list build_summary::*list) {
+        const built b = build(apt, nav_header(810) + nav);
+        return (b.summary.*list).first.empty() ? std::string() : (b.summary.*list).first[0];
+    };
+    const std::string renumbered = first_listed(localizer("IABC", "08L", 70.4, by_07l),
+                                                &build_summary::localizers_by_position);
+    EXPECT_EQ(renumbered.rfind("QREN 07L took IABC of 08L (0.", 0), 0u) << renumbered;
     EXPECT_EQ(
-        renumbered.summary.localizers_by_bearing.first[0].rfind("QREN 07L took IABC of 08L (0.", 0),
-        0u)
-        << renumbered.summary.localizers_by_bearing.first[0];
-    built misaligned = build(apt, nav_header(810) + localizer("IABC", "30", 120));
-    ASSERT_EQ(misaligned.summary.localizers_misaligned.first.size(), 1u);
-    EXPECT_EQ(misaligned.summary.localizers_misaligned.first[0].rfind(
-                  "QREN 30 IABC 109.90: bearing 120.0, runway 299.", 0),
-              0u)
-        << misaligned.summary.localizers_misaligned.first[0];
+        first_listed(localizer("IABC", "30", 340, by_30), &build_summary::localizers_misaligned),
+        "QREN 30 IABC 109.90: bearing 40.2 degrees off the heading of 30");
 }
 
 // At 75 N 95 W the variation is some 10 degrees or more: a T end keeps the
@@ -128,8 +158,10 @@ TEST(XPlaneData, TrueReferencedEndsKeepTrueHeadingsAndCourses) {
     const std::string apt = apt_header(1100) + "1 0 0 0 QTRU True North\r\n" +
                             runway_along("09T", "27T", 75, -95, 90) +
                             runway_along("18", "36", 75.01, -95, 180);
-    const std::string nav = nav_header(810) + localizer("ITRU", "09T", 90, 10990, 4, "QTRU") +
-                            localizer("IMAG", "18", 180, 11030, 4, "QTRU");
+    const std::string nav =
+        nav_header(810) +
+        localizer("ITRU", "09T", 90, beyond_far_end(75, -95, 90), 10990, 4, "QTRU") +
+        localizer("IMAG", "18", 180, beyond_far_end(75.01, -95, 180), 11030, 4, "QTRU");
     built b = build(apt, nav);
     const std::string t = field_of(b.files.runways, "09T");
     EXPECT_EQ(t.substr(0, 11), "09T_ILS_090") << t;
@@ -182,4 +214,22 @@ TEST(XPlaneData, OldCyclesAreWarnedOf) {
                   "changed"}));
     o.today = 2023.9;
     EXPECT_TRUE(build(xplane_apt(1200), xplane_nav(1200), o).summary.warnings.empty());
+}
+
+// A 1302 value of 1,600 letters would make a line of some 1,650 characters,
+// past what the display reads as one line: neither is taken.
+TEST(XPlaneData, MetadataTooLongForTheLineIsLeftOut) {
+    std::string apt = xplane_apt(1200);
+    const std::string letters(1600, 'Q');
+    apt.insert(apt.find("1302 city"),
+               "1302 icao_code " + letters + "\r\n1302 region_code " + letters + "\r\n");
+    apt.erase(apt.find("1302 icao_code QTST\r\n"), 21);
+    apt.erase(apt.find("1302 region_code ZZ\r\n"), 21);
+    built b = build(apt, xplane_nav(1200));
+    EXPECT_EQ(b.files.runways.rfind("XQ0001 - 0 09_ILS_090_", 0), 0u) << b.files.runways;
+    EXPECT_LT(b.summary.longest_runway_line, 100u);
+    EXPECT_EQ(b.summary.metadata_left_out.count, 2);
+    EXPECT_NE(b.summary.metadata_left_out.first.at(0).find(":5: icao_code of 1600 characters"),
+              std::string::npos)
+        << b.summary.metadata_left_out.first.at(0);
 }

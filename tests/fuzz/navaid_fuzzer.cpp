@@ -3,7 +3,7 @@
 // the requested airport, no token longer than a line piece, the file closed.
 #include "fuzz_root.h"
 
-#include "data/readers.h"
+#include "data/navaid_reader.h"
 #include "standin/control.h"
 
 using namespace vostrel;

@@ -3,7 +3,7 @@
 // and heading a whole 32-bit number's worth of degrees, the file closed.
 #include "fuzz_root.h"
 
-#include "data/readers.h"
+#include "data/runway_reader.h"
 #include "standin/control.h"
 
 #include <cmath>

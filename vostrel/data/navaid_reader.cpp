@@ -4,7 +4,7 @@
 #include "data/data_file.h"
 #include "data/line_reader.h"
 #include "data/data_line.h"
-#include "data/readers.h"
+#include "data/navaid_reader.h"
 
 #include <algorithm>
 #include <array>

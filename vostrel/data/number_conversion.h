@@ -2,6 +2,20 @@
 // an optional sign, then the longest run that forms a number. Only plain
 // decimal forms count: the words NAN, INF and INFINITY and hexadecimal forms
 // such as 0X1A are text that holds no number (or only its leading 0).
+//
+// They are read here by hand, not by strtod or std::from_chars, because of
+// the process the module runs in. The 32-bit module computes in the x87, and
+// the simulator does not keep the control word the C runtime starts with:
+// Direct3D sets 24-bit precision on the thread that calls the gauges, and
+// add-ons leave other rounding modes set. A reading that computes in floating
+// point rounds each of its steps as that control word says, so at 24 bits a
+// course of 16777217 can come out as 16777216, and two spellings of one
+// number as two values. These readings take the digits in integer arithmetic
+// and build the nearest double bit by bit, so that no floating-point step
+// rounds on the way: the value the text spells in every precision and
+// rounding mode.
+// (strtod would also take NAN, INF, hexadecimal forms and the locale's
+// decimal point, which the files' format does not have.)
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,10 @@
-// The runway data file: one line per airport, its identifier, a field read
-// and ignored, the elevation, then up to twenty runway fields of up to six
-// sub-fields joined by underscores.
+// The runway data file's reader (its line: data/runway_line_format.h).
 #include "data/data_file.h"
 #include "data/line_reader.h"
 #include "data/data_line.h"
 #include "data/number_conversion.h"
-#include "data/readers.h"
+#include "data/runway_line_format.h"
+#include "data/runway_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -15,9 +14,8 @@ namespace vostrel {
 
 namespace {
 
-constexpr std::size_t FIELDS_KEPT = 22; // field 1, the elevation, twenty runway fields
-constexpr std::size_t FIRST_RUNWAY_FIELD = 3;
-constexpr std::size_t SUB_FIELDS = 6;
+// Positions from 1: field 1, the elevation, the runway fields.
+constexpr std::size_t FIELDS_KEPT = FIRST_RUNWAY_FIELD - 1 + RUNWAY_FIELDS;
 
 // Headings and courses are degrees that the display and the tuning cut to a
 // whole 32-bit number, so a value beyond that range is held at its bound.

@@ -1,7 +1,7 @@
 // The airport page: the loaded airport's header and its runways, four at a
 // time; marking a runway asks for its ILS.
-#include "data/readers.h"
-#include "display/display_painter.h"
+#include "data/runway_reader.h"
+#include "display/airport_page.h"
 #include "display/list_page.h"
 #include "state/painter_values.h"
 

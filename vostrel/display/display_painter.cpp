@@ -2,7 +2,9 @@
 // one-pass requests cleared.
 #include "display/display_painter.h"
 
+#include "display/airport_page.h"
 #include "display/gdiplus_objects.h"
+#include "display/navaid_page.h"
 #include "display/page_frame.h"
 #include "display/display_grid.h"
 #include "display/drawing_style.h"

@@ -9,8 +9,5 @@ namespace vostrel {
 
 // `size` is the width/height pair of the screen's bitmap in pixels.
 void draw_display(HDC device_context, const PIXPOINT* size);
-// The pages, each inside the pass's Graphics object.
-void draw_airport_page(Gdiplus::GpGraphics* graphics);
-void draw_navaid_page(Gdiplus::GpGraphics* graphics);
 
 } // namespace vostrel

@@ -1,7 +1,7 @@
 // The navaid page: the loaded airport's radio navigation aids, four at a
 // time; marking a VOR or an NDB asks for it to be tuned.
-#include "data/readers.h"
-#include "display/display_painter.h"
+#include "data/navaid_reader.h"
+#include "display/navaid_page.h"
 #include "display/list_page.h"
 #include "state/painter_values.h"
 

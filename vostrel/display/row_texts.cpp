@@ -1,7 +1,5 @@
 #include "display/row_texts.h"
 
-#include "tuning/tuning.h"
-
 #include <cstdio>
 
 namespace vostrel {

@@ -1,6 +1,7 @@
 #include "linkage/module_records.h"
 
 #include "linkage/callbacks.h"
+#include "linkage/mouse_functions.h"
 #include "linkage/v2_buttons.h"
 #include "panel_records.h"
 

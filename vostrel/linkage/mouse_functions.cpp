@@ -1,7 +1,7 @@
 // Mouse functions of the six V2 buttons and the V2_OPEN button. They only
 // set values of gauge_state; the page shown acts on them at its next draw.
 #include "callback_guard.h"
-#include "linkage/callbacks.h"
+#include "linkage/mouse_functions.h"
 #include "state/gauge_state.h"
 #include "linkage/module_records.h"
 #include "input/capture.h"

@@ -6,8 +6,10 @@
 
 #include "panel.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,18 @@ struct runway_entry {
     // none (0). Shown and sent to OBS1 in whole degrees cut toward zero.
     double course = 0.0;
 };
+
+// The course in whole degrees, cut toward zero, as the runway row shows it
+// and the tuning sends it; a course that is not finite or does not fit 32
+// bits counts as no course, 0.
+inline std::int32_t whole_degrees_toward_zero(double course) {
+    if (!std::isfinite(course)) return 0;
+    const double whole = std::trunc(course);
+    if (whole < std::numeric_limits<std::int32_t>::min() ||
+        whole > std::numeric_limits<std::int32_t>::max())
+        return 0;
+    return static_cast<std::int32_t>(whole);
+}
 
 // One radio navigation aid of the loaded airport.
 struct navaid_entry {

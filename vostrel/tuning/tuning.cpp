@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 
 namespace vostrel {
 
@@ -112,15 +110,6 @@ std::int32_t kilohertz_digits(const text& frequency) {
     tuning_buffer digits;
     copy_frequency(frequency, digits);
     return std::atoi(digits);
-}
-
-std::int32_t whole_degrees_toward_zero(double course) {
-    if (!std::isfinite(course)) return 0;
-    const double whole = std::trunc(course);
-    if (whole < std::numeric_limits<std::int32_t>::min() ||
-        whole > std::numeric_limits<std::int32_t>::max())
-        return 0;
-    return static_cast<std::int32_t>(whole);
 }
 
 void tune_radio(std::int32_t request) {

@@ -29,8 +29,4 @@ std::int32_t frequency_digits(const text& frequency);
 // The ADF frequency text's leading whole number of kilohertz: 415.5 to 415.
 std::int32_t kilohertz_digits(const text& frequency);
 
-// The course in whole degrees, cut toward zero; a course that is not finite
-// or does not fit 32 bits counts as no course, 0.
-std::int32_t whole_degrees_toward_zero(double course);
-
 } // namespace vostrel

@@ -1,7 +1,7 @@
 // Which mouse rectangle a click reaches, on the display module's own tables
 // (tall children of V2's buttons, the whole-gauge parent of V2_OPEN) and on
 // lists made to show the rule's corners.
-#include "linkage/callbacks.h"
+#include "linkage/mouse_functions.h"
 #include "linkage/module_records.h"
 #include "record_limits.h"
 #include "session/hit_test.h"

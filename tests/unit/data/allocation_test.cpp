@@ -1,7 +1,8 @@
 // The readers run on the simulator's main thread: the lines of other airports
 // are scanned in place, so a longer file costs no further allocations; and an
 // allocation that fails anywhere in a load leaves the loaded airport whole.
-#include "data/readers.h"
+#include "data/navaid_reader.h"
+#include "data/runway_reader.h"
 #include "sim_root.h"
 
 #include <cstdlib>

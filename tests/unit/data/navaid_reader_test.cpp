@@ -1,7 +1,7 @@
 // The navaid data file reader: every line of the airport, the identifier
 // that lines without one inherit, the tokens that carry over, the limit of
 // 20 and the failure cases.
-#include "data/readers.h"
+#include "data/navaid_reader.h"
 #include "sim_root.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // The runway data file reader: the airport line, its fields and runway
 // sub-fields with their carry-over, the limits and the failure cases.
-#include "data/readers.h"
+#include "data/runway_reader.h"
 #include "sim_root.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // The sample data as the build installs it below the simulator root: every
 // sample airport loads its runways and navaids.
-#include "data/readers.h"
+#include "data/navaid_reader.h"
+#include "data/runway_reader.h"
 #include "module_test.h"
 #include "standin/control.h"
 

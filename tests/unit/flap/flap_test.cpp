@@ -224,18 +224,20 @@ TEST_F(Flaps, HandleValuesOutsideTheIntegersAreSafe) {
 TEST_F(Flaps, RoutinesForwardToTheirServicesInOrder) {
     expect_routine_calls({
         {"query",
-         [] { EXPECT_EQ(flaps_query(), &query_answer); },
+         [] { EXPECT_EQ(flaps_routines::query(), &query_answer); },
          {"element_list_query background"}},
         {"install",
-         [] { flaps_install(MODULE); },
+         [] { flaps_routines::install(MODULE); },
          {"element_list_install background module",
           "mouse_list_install mouse_list header installed_image 180x244",
           "mouse_list_register mouse_list header"}},
-        {"initialize", [] { flaps_initialize(); }, {"element_list_initialize background"}},
-        {"generate", [] { flaps_generate(7); }, {"element_list_generate background 7"}},
-        {"draw", [] { flaps_draw(); }, {"element_list_plot background"}},
+        {"initialize",
+         [] { flaps_routines::initialize(); },
+         {"element_list_initialize background"}},
+        {"generate", [] { flaps_routines::generate(7); }, {"element_list_generate background 7"}},
+        {"draw", [] { flaps_routines::draw(); }, {"element_list_plot background"}},
         {"kill",
-         [] { flaps_kill(); },
+         [] { flaps_routines::kill(); },
          {"element_list_kill background", "mouse_list_unregister mouse_list header"}},
     });
     // Kill and a later install keep the knob's values.
@@ -247,7 +249,7 @@ TEST_F(Flaps, RoutinesForwardToTheirServicesInOrder) {
 // mouse list a size to read.
 TEST_F(Flaps, InstallWithoutAnInstalledImageGivesAZeroSize) {
     install_sets_image = false;
-    flaps_install(nullptr);
+    flaps_routines::install(nullptr);
     ASSERT_EQ(service_log.size(), 3u);
     EXPECT_EQ(service_log[1].line, "mouse_list_install mouse_list header other 0x0");
 }
@@ -256,9 +258,9 @@ TEST_F(Flaps, KnobValuesSurviveKillAndInstall) {
     flap_knob_pos = 17;
     flap_target = 48;
     flap_handle_pos = 16383;
-    flaps_kill();
-    flaps_install(nullptr);
-    flaps_initialize();
+    flaps_routines::kill();
+    flaps_routines::install(nullptr);
+    flaps_routines::initialize();
     EXPECT_EQ(flap_knob_pos, 17u);
     EXPECT_EQ(flap_target, 48u);
     EXPECT_EQ(flap_handle_pos, 16383);
@@ -267,10 +269,10 @@ TEST_F(Flaps, KnobValuesSurviveKillAndInstall) {
 TEST_F(Flaps, WithoutPanelServicesNothingIsCalled) {
     ImportTable.panels.pointer = nullptr;
     flap_knob_pos = 5;
-    flaps_install(nullptr);
+    flaps_routines::install(nullptr);
     flaps_update();
-    flaps_kill();
-    EXPECT_EQ(flaps_query(), nullptr);
+    flaps_routines::kill();
+    EXPECT_EQ(flaps_routines::query(), nullptr);
     EXPECT_EQ(mouse_flaps_3(nullptr, 0), FALSE);
     EXPECT_TRUE(service_log.empty());
     EXPECT_EQ(flap_knob_pos, 5u);

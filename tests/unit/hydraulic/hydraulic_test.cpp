@@ -93,36 +93,40 @@ protected:
 TEST_F(HydraulicRoutines, ForwardToTheirServicesInOrder) {
     expect_routine_calls({
         {"query",
-         [] { EXPECT_EQ(hydraulic_query(), &query_answer); },
+         [] { EXPECT_EQ(hydraulic_routines::query(), &query_answer); },
          {"element_list_query background"}},
         {"install",
-         [] { hydraulic_install(MODULE); },
+         [] { hydraulic_routines::install(MODULE); },
          {"element_list_install background module",
           "mouse_list_install mouse_list header installed_image 302x302",
           "mouse_list_register mouse_list header"}},
-        {"initialize", [] { hydraulic_initialize(); }, {"element_list_initialize background"}},
-        {"update", [] { hydraulic_update(); }, {"element_list_update background"}},
-        {"generate", [] { hydraulic_generate(3); }, {"element_list_generate background 3"}},
-        {"draw", [] { hydraulic_draw(); }, {"element_list_plot background"}},
+        {"initialize",
+         [] { hydraulic_routines::initialize(); },
+         {"element_list_initialize background"}},
+        {"update", [] { hydraulic_routines::update(); }, {"element_list_update background"}},
+        {"generate",
+         [] { hydraulic_routines::generate(3); },
+         {"element_list_generate background 3"}},
+        {"draw", [] { hydraulic_routines::draw(); }, {"element_list_plot background"}},
         {"kill",
-         [] { hydraulic_kill(); },
+         [] { hydraulic_routines::kill(); },
          {"mouse_list_unregister mouse_list header", "element_list_kill background"}},
     });
 }
 
 TEST_F(HydraulicRoutines, InstallWithoutAnInstalledImageGivesAZeroSize) {
     services.element_list_install = [](ELEMENT_HEADER*, HMODULE) {};
-    hydraulic_install(nullptr);
+    hydraulic_routines::install(nullptr);
     EXPECT_EQ(lines(), (std::vector<std::string>{"mouse_list_install mouse_list header other 0x0",
                                                  "mouse_list_register mouse_list header"}));
 }
 
 TEST_F(HydraulicRoutines, WithoutPanelServicesNothingIsCalled) {
     ImportTable.panels.pointer = nullptr;
-    hydraulic_install(nullptr);
-    hydraulic_update();
-    hydraulic_kill();
-    EXPECT_EQ(hydraulic_query(), nullptr);
+    hydraulic_routines::install(nullptr);
+    hydraulic_routines::update();
+    hydraulic_routines::kill();
+    EXPECT_EQ(hydraulic_routines::query(), nullptr);
     EXPECT_TRUE(service_log.empty());
 }
 

@@ -1,6 +1,7 @@
 // Start and stop sequences, the device open with its failures, and the
 // module path they look the module up by.
 #include "linkage/callbacks.h"
+#include "linkage/mouse_functions.h"
 #include "linkage/module_records.h"
 #include "input/keyboard_device.h"
 #include "input/keyboard_hook.h"

@@ -2,6 +2,7 @@
 // loading it, whatever the test before it left behind in the same process.
 #include "display/display_painter.h"
 #include "linkage/callbacks.h"
+#include "linkage/mouse_functions.h"
 #include "linkage/module_records.h"
 #include "state/module_state.h"
 #include "module_test.h"

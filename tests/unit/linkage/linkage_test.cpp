@@ -1,7 +1,9 @@
 // The display module's linkage: service codes, the root capture, GDI+ start and
 // stop, the draw pass's screen flag and the mouse functions.
 #include "linkage/callbacks.h"
-#include "data/readers.h"
+#include "data/navaid_reader.h"
+#include "data/runway_reader.h"
+#include "linkage/mouse_functions.h"
 #include "state/gauge_state.h"
 #include "linkage/module_records.h"
 #include "logging_services.h"

@@ -13,7 +13,8 @@
 #include "check.h"
 #include "every_line_length.h"
 #include "data/data_line.h"
-#include "data/readers.h"
+#include "data/navaid_reader.h"
+#include "data/runway_reader.h"
 #include "search_samples.h"
 
 #include <cstdio>

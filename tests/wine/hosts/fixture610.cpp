@@ -15,9 +15,10 @@ PANELS* fixture610::panels() {
     return panel_services(ImportTable);
 }
 
-// As the display module finds itself: by the current directory (the
-// simulator root while the gauge is placed), "\GAUGES\" and its file
-// name. Event 61 reports whether that names this very module.
+// The simulator loads gauges from its root's GAUGES folder and keeps the root
+// as the current directory while a gauge is placed. Event 61 reports whether
+// the current directory joined with "\GAUGES\fixture610.gau" is this very
+// module: the host loaded it from there, and the directory is the root.
 void fixture610::report_location() {
     char path[MAX_PATH + 32] = {};
     DWORD n = GetCurrentDirectoryA(MAX_PATH, path);

@@ -1,0 +1,11 @@
+#include "system/command_line.h"
+
+namespace data_builder {
+
+std::vector<std::string> command_line_arguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void prepare_console() {}
+
+} // namespace data_builder
