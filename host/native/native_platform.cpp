@@ -1,8 +1,10 @@
 #include "native/native_platform.h"
 
 #include "native/rc_resources.h"
+#include "session/call_reports.h"
 #include "session/paths.h"
 #include "session/trace.h"
+#include "session/x87_stack.h"
 #include "standin/control.h"
 
 #include "bmp_decoder.h"
@@ -41,7 +43,8 @@ native_platform::native_platform(std::string modules_dir, std::string sim_root)
 
 void native_platform::start(trace_sink trace) {
     trace_ = std::move(trace);
-    standin::create_window("FS98MAIN");
+    faults_ = std::make_unique<fault_handler>();
+    standin::create_window(SIM_WINDOW_CLASS);
     standin::on_hook_refused([this](int hook_type, HINSTANCE module) {
         trace_(hook_refused_line(hook_type, module != nullptr));
     });
@@ -79,14 +82,10 @@ module_binding native_platform::load_module(const std::string& file) {
     const std::string name = stem_of(file);
     bitmaps_[m.resource_module] =
         read_bitmap_resources(folder + "/" + name + ".resources/" + name + ".rc");
-    // The simulator loaded it as ROOT\GAUGES\NAME.gau; GetModuleHandleA finds it by that path.
-    standin::register_module(standin::windows_path_of(folder) + "\\" + name + ".gau",
-                             m.resource_module);
     return m;
 }
 
 void native_platform::unload_module(const module_binding& module) {
-    standin::unregister_module(module.resource_module);
     bitmaps_.erase(module.resource_module);
     ::dlclose(module.handle);
 }
@@ -99,7 +98,7 @@ std::optional<PIXPOINT> native_platform::bitmap_size(HMODULE module, ID32 resour
     return read_bmp_size(b->second);
 }
 
-rgb_image native_platform::bitmap_picture(HMODULE module, ID32 resource_id) {
+render::rgb_image native_platform::bitmap_picture(HMODULE module, ID32 resource_id) {
     auto m = bitmaps_.find(module);
     if (m == bitmaps_.end()) return {};
     auto b = m->second.find(resource_id);
@@ -107,12 +106,9 @@ rgb_image native_platform::bitmap_picture(HMODULE module, ID32 resource_id) {
     std::ifstream in(b->second, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
-    const render::decoded_bitmap decoded = render::decode_bmp(bytes);
+    render::decoded_bitmap decoded = render::decode_bmp(bytes);
     if (!decoded.ok()) return {};
-    rgb_image picture{decoded.image.width(), decoded.image.height(), {}};
-    for (const render::rgb& c : decoded.image.pixels())
-        picture.rgb.insert(picture.rgb.end(), {c.r, c.g, c.b});
-    return picture;
+    return std::move(decoded.image);
 }
 
 std::unique_ptr<surface> native_platform::create_surface(PIXPOINT) {
@@ -123,6 +119,11 @@ std::string native_platform::canonical_path(const std::string& path) {
     char buffer[PATH_MAX];
     if (::realpath(path.c_str(), buffer) == nullptr) return {};
     return buffer;
+}
+
+bool native_platform::is_folder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string native_platform::current_directory() {
@@ -208,10 +209,15 @@ void native_platform::set_call_conditions(const call_conditions& conditions) {
 }
 
 call_result native_platform::call_module(const module_call& call) {
-    if (rounding_ < 0) return host_platform::call_module(call);
-    std::fesetround(rounding_);
-    const call_result result = host_platform::call_module(call);
-    std::fesetround(host_rounding_);
+    call_result result;
+    {
+        fault_handler::in_call watching(call);
+        if (rounding_ >= 0) std::fesetround(rounding_);
+        call.direct(call, result);
+        if (rounding_ >= 0) std::fesetround(host_rounding_);
+    }
+    const int left_on_stack = empty_x87_stack();
+    if (left_on_stack > 0 && trace_) trace_(x87_stack_line(left_on_stack, call));
     return result;
 }
 

@@ -3,9 +3,11 @@
 // simulator's window, keyboard and module table.
 #pragma once
 
+#include "native/fault_handler.h"
 #include "session/platform.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace host {
@@ -24,9 +26,10 @@ public:
     std::optional<PIXPOINT> bitmap_size(HMODULE module, ID32 resource_id) override;
     // Decoded from the .bmp file beside the module. The stand-in's DIB
     // sections hold no pixels, so a picture shows their bitmaps instead.
-    rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
+    render::rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
     std::unique_ptr<surface> create_surface(PIXPOINT dim) override;
     std::string canonical_path(const std::string& path) override;
+    bool is_folder(const std::string& path) override;
     std::string current_directory() override;
     void set_current_directory(const std::string& path) override;
     std::string default_sim_root() override { return sim_root_; }
@@ -35,7 +38,8 @@ public:
     void begin_draw() override;
     std::vector<std::string> end_draw() override;
     // Natively the rounding mode of the conditions applies; x87 precision,
-    // exception mask and stack alignment are the 32-bit Windows host's.
+    // exception mask and stack alignment are the 32-bit Windows host's. After
+    // each call the x87 register stack is emptied and reported, as there.
     void set_call_conditions(const call_conditions& conditions) override;
     call_result call_module(const module_call& call) override;
     unsigned enter_service() override;
@@ -51,6 +55,7 @@ private:
     std::string modules_dir_;
     std::string sim_root_;
     trace_sink trace_;
+    std::unique_ptr<fault_handler> faults_; // from start on
     std::map<HMODULE, std::map<ID32, std::string>> bitmaps_;
     std::map<std::uint8_t, key_state> keys_;
     int rounding_ = -1; // <cfenv>'s mode for calls; -1: the host's own

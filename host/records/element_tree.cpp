@@ -1,5 +1,6 @@
 #include "element_tree.h"
 
+#include <algorithm>
 #include <set>
 
 namespace records {
@@ -34,6 +35,11 @@ std::size_t list_length(ELEMENT_HEADER* const* list) {
     while (list != nullptr && n < CHILD_LIMIT && list[n] != nullptr)
         ++n;
     return n;
+}
+
+std::size_t nonlinearity_length(const ELEMENT_NEEDLE& needle) {
+    if (needle.nonlinearity == nullptr || needle.nonlinearity_count <= 0) return 0;
+    return std::min(static_cast<std::size_t>(needle.nonlinearity_count), NONLINEARITY_LIMIT);
 }
 
 void for_each_element(ELEMENT_HEADER* const* list, const element_visit& visit) {

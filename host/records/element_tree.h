@@ -26,6 +26,10 @@ void for_each_element(ELEMENT_HEADER* root, const element_visit& visit);
 // at most CHILD_LIMIT; 0 for no list.
 std::size_t list_length(ELEMENT_HEADER* const* list);
 
+// The points of a needle's nonlinearity table that are read: its count, at
+// most NONLINEARITY_LIMIT; 0 for no table or a count below 1.
+std::size_t nonlinearity_length(const ELEMENT_NEEDLE& needle);
+
 // The image set the panel services fill for an element; null for a type
 // without images.
 IMAGE_SET* image_set_of(ELEMENT_HEADER* element);

@@ -20,6 +20,9 @@ inline constexpr std::size_t MOUSE_LIST_LIMIT = 4096;
 inline constexpr std::size_t CHILD_LIMIT = 256;
 inline constexpr int DEPTH_LIMIT = 64;
 inline constexpr std::size_t TREE_LIMIT = 1024;
+// Points of a needle's nonlinearity table read, whatever its count says: a
+// count is the module's word, and the table behind it may be far shorter.
+inline constexpr std::size_t NONLINEARITY_LIMIT = 256;
 // Boxes handed out in gauge pixels (PIXBOX) keep their edges and sizes
 // within this far of the origin: beyond any gauge, and far from overflow
 // for whatever adds to them.

@@ -103,7 +103,8 @@ private:
         const ELEMENT_HEADER& header = needle.header;
         const rgb_image* picture = picture_of(header);
         if (picture == nullptr) return;
-        const double angle = needle_angle(needle.nonlinearity, needle.nonlinearity_count,
+        const double angle = needle_angle(needle.nonlinearity,
+                                          static_cast<int>(records::nonlinearity_length(needle)),
                                           header.position, values_of(header).needle);
         const double c = std::cos(angle);
         const double s = std::sin(angle);

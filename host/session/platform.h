@@ -8,7 +8,8 @@
 #include "session/call_conditions.h"
 #include "session/keys.h"
 #include "session/module_call.h"
-#include "session/picture.h"
+
+#include "rgb_image.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,10 @@
 #include <vector>
 
 namespace host {
+
+// The class of the simulator's main window, which each host creates and the
+// modules look for.
+inline constexpr char SIM_WINDOW_CLASS[] = "FS98MAIN";
 
 // Where trace lines go, one per call, in the order of the events.
 using trace_sink = std::function<void(const std::string& line)>;
@@ -34,11 +39,6 @@ struct module_binding {
     LINKAGE_HEAD* linkage = nullptr;
     HMODULE resource_module = nullptr; // handed to the 610 install routine
     void* handle = nullptr;            // the platform's own handle
-
-    GAUGEHDR** gauge_list() const {
-        return reinterpret_cast<GAUGEHDR**>(reinterpret_cast<char*>(linkage) +
-                                            offsetof(GAUGE_LINKAGE<1>, gauge_list));
-    }
 };
 
 // The device-independent bitmap behind an IMAGE_CREATE_DIBSECTION element.
@@ -50,7 +50,7 @@ public:
     virtual int stride() const { return 0; }
     virtual void* bitmap() const { return nullptr; }
     // What was drawn into it; empty where the host draws no pixels.
-    virtual rgb_image picture() const { return {}; }
+    virtual render::rgb_image picture() const { return {}; }
 };
 
 // The file a `load` names as this host loads it.
@@ -78,13 +78,15 @@ public:
     // The size of a bitmap resource of a module, if it has one.
     virtual std::optional<PIXPOINT> bitmap_size(HMODULE module, ID32 resource_id) = 0;
     // Its pixels, where the host can decode them.
-    virtual rgb_image bitmap_picture(HMODULE, ID32) { return {}; }
+    virtual render::rgb_image bitmap_picture(HMODULE, ID32) { return {}; }
     virtual std::unique_ptr<surface> create_surface(PIXPOINT dim) = 0;
 
     // A path as this host's file functions take it.
     virtual std::string file_path(const std::string& path) { return path; }
     // Absolute form of an existing folder or file, empty when it does not exist.
     virtual std::string canonical_path(const std::string& path) = 0;
+    // Whether an absolute path names a folder (not a file).
+    virtual bool is_folder(const std::string& path) = 0;
     virtual std::string current_directory() = 0;
     virtual void set_current_directory(const std::string& path) = 0;
     // The build's simulator root, for `root` without a path.
@@ -114,8 +116,5 @@ public:
     virtual unsigned enter_service() { return 0; }
     virtual void leave_service(unsigned) {}
 };
-
-// What a call is, for trace lines: `the value callback of "NAME"`.
-std::string call_description(const module_call& call);
 
 } // namespace host

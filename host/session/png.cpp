@@ -1,6 +1,6 @@
 // PNG without a compressor: the zlib stream holds stored blocks only, which
 // every PNG reader takes; pictures of gauges are small enough not to care.
-#include "session/picture.h"
+#include "session/png.h"
 #include "session/paths.h"
 
 #include <array>
@@ -76,32 +76,31 @@ std::vector<std::uint8_t> zlib_stored(const std::vector<std::uint8_t>& raw) {
 
 } // namespace
 
-std::vector<std::uint8_t> encode_png(const rgb_image& image) {
+std::vector<std::uint8_t> encode_png(const render::rgb_image& image) {
     std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;
-    put32(header, static_cast<std::uint32_t>(image.width));
-    put32(header, static_cast<std::uint32_t>(image.height));
+    put32(header, static_cast<std::uint32_t>(image.width()));
+    put32(header, static_cast<std::uint32_t>(image.height()));
     header.insert(header.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, no filter, no interlace
     chunk(out, "IHDR", header);
 
-    const std::size_t row = static_cast<std::size_t>(image.width) * 3;
+    const std::size_t row = static_cast<std::size_t>(image.width()) * 3;
     std::vector<std::uint8_t> raw;
-    raw.reserve((row + 1) * static_cast<std::size_t>(image.height));
-    for (int y = 0; y < image.height; ++y) {
+    raw.reserve((row + 1) * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
         raw.push_back(0); // filter type None
-        auto first =
-            image.rgb.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y));
-        raw.insert(raw.end(), first, first + static_cast<std::ptrdiff_t>(row));
+        for (int x = 0; x < image.width(); ++x) {
+            const render::rgb c = image.at(x, y);
+            raw.insert(raw.end(), {c.r, c.g, c.b});
+        }
     }
     chunk(out, "IDAT", zlib_stored(raw));
     chunk(out, "IEND", {});
     return out;
 }
 
-bool write_png(const std::string& path, const rgb_image& image) {
-    if (image.empty() ||
-        image.rgb.size() != static_cast<std::size_t>(image.width) * image.height * 3)
-        return false;
+bool write_png(const std::string& path, const render::rgb_image& image) {
+    if (image.empty()) return false;
     std::vector<std::uint8_t> bytes = encode_png(image);
     std::ofstream out(file_system_path(path), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),

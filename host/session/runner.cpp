@@ -1,6 +1,7 @@
 #include "session/runner.h"
 
-#include "session/commands.h"
+#include "session/command_actions.h"
+#include "session/command_syntax.h"
 #include "session/session.h"
 
 #include <cstdio>
@@ -10,16 +11,18 @@ namespace host {
 int run_session(const std::vector<command>& script, host_platform& platform, trace_sink out,
                 trace_sink err) {
     try {
+        // Checked whole before any of it runs, however the commands were made.
+        for (const command& c : script)
+            check_command(c);
         session s(platform, out);
         for (const command& c : script) {
-            const command_row* row = find_command(c.name);
-            if (row == nullptr) c.fail("unknown command '" + c.name + "'");
             try {
-                row->run(s, c);
+                action_of(c.name)(s, c);
             } catch (const usage_error& e) {
                 c.fail(e.what());
             }
         }
+        s.finish();
     } catch (const script_error& e) {
         err(e.text());
         return EXIT_SCRIPT_ERROR;

@@ -1,5 +1,7 @@
-// Runs a session script against a host platform: exit status 0 when the
-// script ran, 2 for a script error, 3 for a module that cannot be loaded.
+// Runs a session script against a host platform. Exit statuses: 0 when the
+// script ran; 1 when the host itself failed (host_main: an error it did not
+// foresee); 2 for a script error; 3 for a module that cannot be loaded or
+// used; 4 for a fault during a call into a module (call_reports.h).
 #pragma once
 
 #include "session/platform.h"
@@ -12,10 +14,6 @@ namespace host {
 
 inline constexpr int EXIT_SCRIPT_ERROR = 2;
 inline constexpr int EXIT_MODULE_ERROR = 3;
-
-// The environment variable that names the build's simulator root for `root`
-// without a path (tools/gauge-host sets it).
-inline constexpr const char* SIM_ROOT_VARIABLE = "GAUGE_SIM_ROOT";
 
 int run_session(const std::vector<command>& script, host_platform& platform, trace_sink out,
                 trace_sink err);

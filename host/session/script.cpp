@@ -1,6 +1,6 @@
 #include "session/script.h"
 
-#include "session/commands.h"
+#include "session/command_syntax.h"
 #include "session/paths.h"
 
 #include <cerrno>
@@ -60,11 +60,7 @@ std::vector<command> parse_script(const std::string& text, const std::string& fi
         std::vector<std::string> words = split_words(line, file, number);
         if (words.empty()) continue;
         command c{file, number, words[0], {words.begin() + 1, words.end()}, folder};
-        const command_row* row = find_command(c.name);
-        if (row == nullptr) c.fail("unknown command '" + c.name + "'");
-        if (c.args.size() < row->min_args || c.args.size() > row->max_args)
-            c.fail("wrong arguments: " + std::string(row->usage));
-        if (row->check != nullptr) row->check(c);
+        check_command(c);
         script.push_back(std::move(c));
     }
     return script;

@@ -1,7 +1,7 @@
 #include "session/session.h"
 
 #include "session/paths.h"
-#include "session/runner.h"
+#include "session/png.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,8 +26,19 @@ bool ends_with_gau(const std::string& s) {
 session::session(host_platform& platform, trace_sink out)
     : platform_(platform), out_(std::move(out)), sim_(platform, out_) {}
 
-session::~session() {
+// The end of a script: what fails here is reported like any command's
+// failure. Unwinding from an earlier failure, the destructor tries the same
+// clean-up once more and keeps quiet about what fails then.
+void session::finish() {
     sim_.shutdown();
+}
+
+session::~session() {
+    try {
+        sim_.shutdown();
+    } catch (...) {
+        // Reported where it first failed, or the process is ending with another error.
+    }
 }
 
 void session::print(const std::vector<std::string>& lines) {
@@ -72,9 +83,17 @@ void session::set_root(const command& c) {
     }
     if (path.empty())
         c.fail("no simulator root: name one, or set " + std::string(SIM_ROOT_VARIABLE));
+    // `root PATH missing "WHAT TO DO"`: what the message adds when the folder is missing.
+    root_ = existing_folder(c, path, c.args.size() == 3 ? c.args[2] : std::string());
+}
+
+std::string session::existing_folder(const command& c, const std::string& path,
+                                     const std::string& when_missing) {
     std::string canonical = platform_.canonical_path(path);
-    if (canonical.empty()) c.fail("missing folder '" + path + "'");
-    root_ = canonical;
+    if (canonical.empty())
+        c.fail("missing folder '" + path + "'" + (when_missing.empty() ? "" : ": " + when_missing));
+    if (!platform_.is_folder(canonical)) c.fail("'" + path + "' is a file, not a folder");
+    return canonical;
 }
 
 void session::load(const command& c) {
@@ -103,17 +122,14 @@ void session::load(const command& c) {
 
 void session::set_conditions(const command& c) {
     call_conditions conditions = parse_conditions(c);
-    if (!conditions.directory.empty()) {
-        std::string canonical = platform_.canonical_path(conditions.directory);
-        if (canonical.empty()) c.fail("missing folder '" + conditions.directory + "'");
-        conditions.directory = canonical;
-    }
+    if (!conditions.directory.empty())
+        conditions.directory = existing_folder(c, conditions.directory, {});
     sim_.set_conditions(conditions);
 }
 
 void session::snap(const command& c) {
     sim_.require(c.args[0]);
-    rgb_image picture =
+    render::rgb_image picture =
         c.name == "snap-areas" ? sim_.areas_picture(c.args[0]) : sim_.picture(c.args[0]);
     if (picture.empty()) c.fail("gauge '" + c.args[0] + "' has no picture to write");
     std::string path = resolve_path(c.folder, c.args[1]);

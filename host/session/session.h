@@ -12,6 +12,10 @@
 
 namespace host {
 
+// The environment variable that names the build's simulator root for `root`
+// without a path (tools/gauge-host sets it).
+inline constexpr const char* SIM_ROOT_VARIABLE = "GAUGE_SIM_ROOT";
+
 class session {
 public:
     session(host_platform& platform, trace_sink out);
@@ -37,8 +41,17 @@ public:
     void snap(const command& c);
     // The conditions of every call into the modules from now on.
     void set_conditions(const command& c);
+    // The end of the script: removes every gauge, deinitialises and unloads
+    // every module; throws what those calls throw (the destructor does the
+    // same quietly when this did not run or failed).
+    void finish();
 
 private:
+    // The absolute form of `path`, which must be a folder; a script error
+    // otherwise, with `when_missing` added to the message of a missing one.
+    std::string existing_folder(const command& c, const std::string& path,
+                                const std::string& when_missing);
+
     host_platform& platform_;
     trace_sink out_;
     simulator sim_;

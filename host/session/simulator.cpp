@@ -1,6 +1,7 @@
 #include "session/simulator.h"
 
 #include "element_tree.h"
+#include "module_linkage.h"
 #include "session/hit_test.h"
 #include "session/trace.h"
 
@@ -14,9 +15,6 @@ namespace host {
 namespace {
 
 simulator* the_simulator = nullptr;
-
-using records::GAUGE_LIST_LIMIT;
-using records::IMPORT_TABLE_LIMIT;
 
 } // namespace
 
@@ -59,15 +57,7 @@ double simulator::var_value(ID32 id) const {
 }
 
 const module_binding& simulator::attach(module_binding module) {
-    IMPORT_ENTRY* services = nullptr;
-    for (std::size_t i = 0; i < IMPORT_TABLE_LIMIT && module.import_table != nullptr; ++i) {
-        IMPORT_ENTRY& entry = module.import_table[i];
-        if (entry.id == 0 && entry.pointer == nullptr) break;
-        if (entry.id == PANELS_IMPORT_ID) {
-            services = &entry;
-            break;
-        }
-    }
+    IMPORT_ENTRY* services = records::import_entry(module.import_table, PANELS_IMPORT_ID);
     if (services == nullptr)
         throw module_error("its ImportTable has no panel-services entry (0xF)");
     services->pointer = services_table();
@@ -80,13 +70,9 @@ const module_binding& simulator::attach(module_binding module) {
 
 GAUGEHDR* simulator::find_gauge(const std::string& name, const module_binding** module) const {
     for (const module_binding& m : modules_) {
-        GAUGEHDR** list = m.gauge_list();
-        for (std::size_t i = 0; i < GAUGE_LIST_LIMIT && list[i] != nullptr; ++i) {
-            const char* n = list[i]->gauge_name;
-            if (n != nullptr && name == n) {
-                *module = &m;
-                return list[i];
-            }
+        if (GAUGEHDR* gauge = records::find_gauge(records::gauge_list(m.linkage), name)) {
+            *module = &m;
+            return gauge;
         }
     }
     return nullptr;
@@ -345,18 +331,11 @@ void simulator::leave_call_directory(const std::string& saved) {
     }
 }
 
-std::string call_description(const module_call& call) {
-    std::string text = std::string("the ") + call.callback;
-    if (call.service >= 0) text += " (service " + std::to_string(call.service) + ")";
-    if (call.gauge != nullptr) text += std::string(" of \"") + call.gauge + "\"";
-    return text;
-}
-
-rgb_image simulator::picture(const std::string& name) {
+render::rgb_image simulator::picture(const std::string& name) {
     return gauge_picture(require(name), platform_);
 }
 
-rgb_image simulator::areas_picture(const std::string& name) {
+render::rgb_image simulator::areas_picture(const std::string& name) {
     return gauge_areas_picture(require(name), platform_);
 }
 

@@ -34,7 +34,7 @@ struct installed_image {
     // What the simulator shows of the DIB: taken up after a draw pass that
     // cleared the element's IMAGE_ON_SCREEN bit, kept as it was otherwise
     // (empty, the image's blank, until the first take-up).
-    rgb_image shown;
+    render::rgb_image shown;
     // What the value callbacks returned at the last update: a needle's value
     // in value_x, a moving image's two axes.
     double value_x = 0.0;
@@ -85,9 +85,9 @@ public:
     void frame();
     void set_var(ID32 id, double value);
     std::vector<std::string> show(const std::string& gauge);
-    rgb_image picture(const std::string& gauge);
+    render::rgb_image picture(const std::string& gauge);
     // The picture with every mouse area outlined and labelled.
-    rgb_image areas_picture(const std::string& gauge);
+    render::rgb_image areas_picture(const std::string& gauge);
     // The radios as the aircraft holds them, decoded.
     std::vector<std::string> radio_lines() const { return aircraft_.radio_lines(); }
     // Removes every gauge, deinitialises and unloads every module.
@@ -173,8 +173,8 @@ R simulator::invoke(const module_binding* module, const char* callback, int serv
 }
 
 // The pictures `snap` and `snap-areas` write for a placed gauge (snapshot.cpp).
-rgb_image gauge_picture(gauge_instance& gauge, host_platform& platform);
-rgb_image gauge_areas_picture(gauge_instance& gauge, host_platform& platform);
+render::rgb_image gauge_picture(gauge_instance& gauge, host_platform& platform);
+render::rgb_image gauge_areas_picture(gauge_instance& gauge, host_platform& platform);
 
 // The panel-services table the host hands every module: each slot forwards
 // to simulator::current(); every reserved slot records its call.

@@ -7,7 +7,7 @@
 
 #include "area_overlay.h"
 #include "gauge_renderer.h"
-#include "mouse_areas.h"
+#include "mouse_list.h"
 
 #include <map>
 
@@ -15,38 +15,17 @@ namespace host {
 
 namespace {
 
-render::rgb_image to_render(const rgb_image& picture) {
-    if (picture.empty() ||
-        picture.rgb.size() != static_cast<std::size_t>(picture.width) * picture.height * 3)
-        return {};
-    render::rgb_image out(picture.width, picture.height);
-    const std::uint8_t* p = picture.rgb.data();
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x, p += 3)
-            out.set(x, y, {p[0], p[1], p[2]});
-    return out;
-}
-
-rgb_image to_host(const render::rgb_image& picture) {
-    rgb_image out{picture.width(), picture.height(), {}};
-    out.rgb.reserve(static_cast<std::size_t>(out.width) * out.height * 3);
-    for (const render::rgb& c : picture.pixels())
-        out.rgb.insert(out.rgb.end(), {c.r, c.g, c.b});
-    return out;
-}
-
 render::rgb_image render_picture(gauge_instance& gauge, host_platform& platform) {
     // Each bitmap is decoded once per picture; an element without one draws nothing.
     std::map<ID32, render::rgb_image> bitmaps;
     std::map<const ELEMENT_HEADER*, render::rgb_image> surfaces;
     for (auto& image : gauge.images)
-        if (image->dib) surfaces[image->element] = to_render(image->shown);
+        if (image->dib) surfaces[image->element] = image->shown;
 
     render::gauge_sources sources;
     sources.bitmap = [&](ID32 id) -> const render::rgb_image* {
         auto [it, fresh] = bitmaps.try_emplace(id);
-        if (fresh)
-            it->second = to_render(platform.bitmap_picture(gauge.module->resource_module, id));
+        if (fresh) it->second = platform.bitmap_picture(gauge.module->resource_module, id);
         return it->second.empty() ? nullptr : &it->second;
     };
     sources.values = [&](const ELEMENT_HEADER& element) {
@@ -63,21 +42,25 @@ render::rgb_image render_picture(gauge_instance& gauge, host_platform& platform)
 
 } // namespace
 
-rgb_image gauge_picture(gauge_instance& gauge, host_platform& platform) {
-    return to_host(render_picture(gauge, platform));
+render::rgb_image gauge_picture(gauge_instance& gauge, host_platform& platform) {
+    return render_picture(gauge, platform);
 }
 
-rgb_image gauge_areas_picture(gauge_instance& gauge, host_platform& platform) {
+render::rgb_image gauge_areas_picture(gauge_instance& gauge, host_platform& platform) {
     render::rgb_image picture = render_picture(gauge, platform);
     PIXPOINT size{};
     const MOUSERECT* list = gauge.clickable_list(size);
     const std::string gauge_name =
         gauge.header->gauge_name != nullptr ? gauge.header->gauge_name : gauge.name;
     std::vector<render::labelled_area> areas;
-    for (const render::mouse_area& area : render::mouse_area_boxes(list, size))
-        areas.push_back({area.box, area_label(gauge_name, area.index, *area.entry)});
+    // Children keep their own boxes even where they reach outside their
+    // parent, so that a designer sees them as declared.
+    records::for_each_mouse_area(list, size, [&](const records::mouse_area& area) {
+        areas.push_back({area.box.bounded(), area_label(gauge_name, area.index, *area.entry)});
+        return true;
+    });
     render::outline_areas(picture, areas);
-    return to_host(picture);
+    return picture;
 }
 
 } // namespace host

@@ -1,5 +1,7 @@
 #include "windows/module_calls.h"
 
+#include "session/call_reports.h"
+#include "session/x87_stack.h"
 #include "windows/windows_platform.h"
 
 #include <algorithm>
@@ -99,37 +101,6 @@ bool is_fault(DWORD code) {
     }
 }
 
-const char* fault_name(DWORD code) {
-    switch (code) {
-    case EXCEPTION_ACCESS_VIOLATION:
-        return "access violation";
-    case EXCEPTION_FLT_DENORMAL_OPERAND:
-        return "floating-point denormal operand";
-    case EXCEPTION_FLT_DIVIDE_BY_ZERO:
-        return "floating-point divide by zero";
-    case EXCEPTION_FLT_INEXACT_RESULT:
-        return "floating-point inexact result";
-    case EXCEPTION_FLT_INVALID_OPERATION:
-        return "floating-point invalid operation";
-    case EXCEPTION_FLT_OVERFLOW:
-        return "floating-point overflow";
-    case EXCEPTION_FLT_STACK_CHECK:
-        return "floating-point stack check";
-    case EXCEPTION_FLT_UNDERFLOW:
-        return "floating-point underflow";
-    case EXCEPTION_INT_DIVIDE_BY_ZERO:
-        return "integer divide by zero";
-    case EXCEPTION_INT_OVERFLOW:
-        return "integer overflow";
-    case EXCEPTION_STACK_OVERFLOW:
-        return "stack overflow";
-    case EXCEPTION_ILLEGAL_INSTRUCTION:
-        return "illegal instruction";
-    default:
-        return "fault";
-    }
-}
-
 // The module holding an address, and its file name.
 HMODULE module_at(const void* address, std::string& name) {
     HMODULE module = nullptr;
@@ -146,35 +117,51 @@ HMODULE module_at(const void* address, std::string& name) {
     return module;
 }
 
-// A fault while the host is in a module's call, at that module's code (or,
-// for a floating-point exception, anywhere the call reached): the trace
-// line, straight to standard output, and the session ends there. The
-// module's frames are not resumed or unwound: the simulator would not live
-// on either, and nothing of the host runs in them.
-LONG CALLBACK on_exception(EXCEPTION_POINTERS* info) {
-    const DWORD code = info->ExceptionRecord->ExceptionCode;
-    if (watched.call == nullptr || !is_fault(code)) return EXCEPTION_CONTINUE_SEARCH;
-    const void* address = info->ExceptionRecord->ExceptionAddress;
+// Writes a fault's trace line straight to standard output and ends the
+// session. The module's frames are not resumed or unwound: the simulator
+// would not live on either, and nothing of the host runs in them.
+[[noreturn]] void report_fault(const EXCEPTION_RECORD& record) {
+    const void* address = record.ExceptionAddress;
     std::string name;
     HMODULE module = module_at(address, name);
-    const bool in_gauge =
-        module != nullptr &&
-        std::find(watched.modules.begin(), watched.modules.end(), module) != watched.modules.end();
-    if (!in_gauge && !is_fp_fault(code)) return EXCEPTION_CONTINUE_SEARCH;
     const auto offset =
         reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(module);
     const std::string where = module != nullptr ? name + "+" + hex(offset, 0)
                                                 : hex(reinterpret_cast<std::uintptr_t>(address), 8);
-    const std::string line = "exception " + hex(code, 8) + " (" + fault_name(code) + ") at " +
-                             where + " in " + call_description(*watched.call) + "\n";
+    char line[1024];
+    const std::size_t n =
+        fault_line(line, sizeof line, record.ExceptionCode, where.c_str(), watched.call);
     std::fflush(stdout);
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()),
-              &written, nullptr);
+    DWORD done = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line, static_cast<DWORD>(n), &done, nullptr);
     static const char message[] = "gauge-host: a module raised an exception; session ended\n";
-    WriteFile(GetStdHandle(STD_ERROR_HANDLE), message, sizeof message - 1, &written, nullptr);
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), message, sizeof message - 1, &done, nullptr);
     TerminateProcess(GetCurrentProcess(), EXIT_MODULE_EXCEPTION);
-    return EXCEPTION_CONTINUE_SEARCH;
+    ExitProcess(EXIT_MODULE_EXCEPTION);
+}
+
+// A fault while the host is in a module's call, at that module's code (or,
+// for a floating-point exception, anywhere the call reached), is reported
+// before any handler of the module's own runs.
+LONG CALLBACK on_exception(EXCEPTION_POINTERS* info) {
+    const EXCEPTION_RECORD& record = *info->ExceptionRecord;
+    if (watched.call == nullptr || !is_fault(record.ExceptionCode))
+        return EXCEPTION_CONTINUE_SEARCH;
+    std::string name;
+    HMODULE module = module_at(record.ExceptionAddress, name);
+    const bool in_gauge =
+        module != nullptr &&
+        std::find(watched.modules.begin(), watched.modules.end(), module) != watched.modules.end();
+    if (!in_gauge && !is_fp_fault(record.ExceptionCode)) return EXCEPTION_CONTINUE_SEARCH;
+    report_fault(record);
+}
+
+// Any other fault that nothing handles (code at an address no module holds,
+// the host's own reading of a module's records, a library the module
+// called) ends the session the same way, in a call or outside one, rather
+// than waiting on a debugger.
+LONG WINAPI on_unhandled(EXCEPTION_POINTERS* info) {
+    report_fault(*info->ExceptionRecord);
 }
 
 // The innermost call, for the handler, while it runs.
@@ -187,7 +174,10 @@ struct in_call {
 } // namespace
 
 module_calls::module_calls()
-    : host_word_(read_control_word()), handler_(AddVectoredExceptionHandler(1, on_exception)) {}
+    : host_word_(read_control_word()), handler_(AddVectoredExceptionHandler(1, on_exception)) {
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    previous_filter_ = SetUnhandledExceptionFilter(on_unhandled);
+}
 
 void module_calls::set_conditions(const call_conditions& conditions) {
     conditions_ = conditions;
@@ -196,6 +186,7 @@ void module_calls::set_conditions(const call_conditions& conditions) {
 
 module_calls::~module_calls() {
     if (handler_ != nullptr) RemoveVectoredExceptionHandler(handler_);
+    SetUnhandledExceptionFilter(previous_filter_);
     watched = {};
 }
 
@@ -230,11 +221,11 @@ call_result module_calls::call(const module_call& call) {
                 result.word = gauge_call_word(call.function, args, count, offset);
         }
     }
+    const int left_on_stack = empty_x87_stack();
     const unsigned short after = read_control_word();
     if (after != word || !plain) write_control_word(host_word);
-    if (after != word && trace_)
-        trace_("control_word " + hex(word, 4) + " left as " + hex(after, 4) + " by " +
-               call_description(call));
+    if (after != word && trace_) trace_(control_word_line(word, after, call));
+    if (left_on_stack > 0 && trace_) trace_(x87_stack_line(left_on_stack, call));
     return result;
 }
 

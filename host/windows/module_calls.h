@@ -1,8 +1,9 @@
 // The Windows host's calls into the modules under a session's conditions
 // (x86-32): the x87 control word set for each call and checked after it,
 // the stack realigned by a small trampoline before the module's function is
-// called, and a vectored exception handler that reports a fault in a module
-// as a trace line and ends the session there.
+// called, the x87 register stack emptied and reported after it, and
+// exception handlers that report a fault during a call (or in the host's
+// reading of a module's records) as a trace line and end the session there.
 #pragma once
 
 #include "session/call_conditions.h"
@@ -12,9 +13,6 @@
 #include <windows.h>
 
 namespace host {
-
-// The exit status of a session a module's exception ended.
-inline constexpr int EXIT_MODULE_EXCEPTION = 4;
 
 class module_calls {
 public:
@@ -42,6 +40,7 @@ private:
     unsigned short host_word_; // the host's own control word, for its code in a service
     trace_sink trace_;
     void* handler_ = nullptr;
+    LPTOP_LEVEL_EXCEPTION_FILTER previous_filter_ = nullptr;
 };
 
 } // namespace host

@@ -12,7 +12,6 @@ namespace {
 
 trace_sink* window_trace = nullptr;
 
-constexpr const char* SIM_WINDOW_CLASS = "FS98MAIN";
 // How long a key press may take to reach the thread before the host goes on.
 constexpr DWORD KEY_WAIT_MS = 2000;
 
@@ -71,17 +70,13 @@ std::string full_path(const std::string& path) {
 }
 
 // Copies 24-bit rows (BGR, each padded to four bytes) into RGB.
-rgb_image from_bgr_rows(const unsigned char* bits, int width, int height) {
-    rgb_image image{width, height,
-                    std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+render::rgb_image from_bgr_rows(const unsigned char* bits, int width, int height) {
+    render::rgb_image image(width, height);
     const int stride = (width * 3 + 3) & ~3;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const unsigned char* p = bits + y * stride + x * 3;
-            std::uint8_t* q = &image.rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-            q[0] = p[2];
-            q[1] = p[1];
-            q[2] = p[0];
+            image.set(x, y, {p[2], p[1], p[0]});
         }
     return image;
 }
@@ -120,7 +115,7 @@ public:
     void* pixels() const override { return bits_; }
     int stride() const override { return (dim_.x * 3 + 3) & ~3; }
     void* bitmap() const override { return bitmap_; }
-    rgb_image picture() const override {
+    render::rgb_image picture() const override {
         GdiFlush(); // GDI+ and GDI may still hold drawing back
         return from_bgr_rows(static_cast<const unsigned char*>(bits_), dim_.x, dim_.y);
     }
@@ -179,7 +174,8 @@ void windows_platform::start(trace_sink trace) {
     window_ = CreateWindowExA(0, SIM_WINDOW_CLASS, "gauge-host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                               0, 0, 640, 480, nullptr, nullptr, wc.hInstance, nullptr);
     if (window_ == nullptr)
-        throw module_error("cannot create the FS98MAIN window: " + last_error_text());
+        throw module_error(std::string("cannot create the ") + SIM_WINDOW_CLASS +
+                           " window: " + last_error_text());
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);
     SetForegroundWindow(window_);
@@ -245,7 +241,7 @@ std::optional<PIXPOINT> windows_platform::bitmap_size(HMODULE module, ID32 resou
     return PIXPOINT{header->biWidth, header->biHeight < 0 ? -header->biHeight : header->biHeight};
 }
 
-rgb_image windows_platform::bitmap_picture(HMODULE module, ID32 resource_id) {
+render::rgb_image windows_platform::bitmap_picture(HMODULE module, ID32 resource_id) {
     std::optional<PIXPOINT> dim = bitmap_size(module, resource_id);
     if (!dim) return {};
     HBITMAP bitmap = static_cast<HBITMAP>(
@@ -273,6 +269,10 @@ std::string windows_platform::canonical_path(const std::string& path) {
     if (full.empty() || GetFileAttributesW(file_call_path(full).c_str()) == INVALID_FILE_ATTRIBUTES)
         return {};
     return full;
+}
+
+bool windows_platform::is_folder(const std::string& path) {
+    return exists(path, true);
 }
 
 std::string windows_platform::current_directory() {

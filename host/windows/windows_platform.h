@@ -31,10 +31,11 @@ public:
     module_binding load_module(const std::string& file) override;
     void unload_module(const module_binding& module) override;
     std::optional<PIXPOINT> bitmap_size(HMODULE module, ID32 resource_id) override;
-    rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
+    render::rgb_image bitmap_picture(HMODULE module, ID32 resource_id) override;
     std::unique_ptr<surface> create_surface(PIXPOINT dim) override;
     std::string file_path(const std::string& path) override { return windows_path(path); }
     std::string canonical_path(const std::string& path) override;
+    bool is_folder(const std::string& path) override;
     std::string current_directory() override;
     void set_current_directory(const std::string& path) override;
     std::string default_sim_root() override { return sim_root_; }

@@ -12,12 +12,6 @@ using namespace standin::detail;
 
 namespace {
 
-std::string lower(std::string s) {
-    for (auto& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The shared object holding `address` by the handle dlopen gave for it, or
 // the test program's module for an address in the program itself.
 HMODULE module_holding(const void* address) {
@@ -43,8 +37,7 @@ HMODULE module_holding(const void* address) {
 bool refused_for_hooks(HINSTANCE module) {
     if (module == nullptr) return false;
     const auto& w = the_world();
-    for (const auto& [path, registered] : w.modules)
-        if (registered == module) return path.size() >= MAX_PATH;
+    if (module == w.program_module) return w.program_module_path.size() >= MAX_PATH;
     const auto file = w.shared_object_files.find(module);
     if (file == w.shared_object_files.end()) return false;
     char resolved[4096];
@@ -88,18 +81,9 @@ HWND create_window(const std::string& class_name) {
     return window;
 }
 
-void register_module(const std::string& windows_path, HMODULE module) {
-    the_world().modules.emplace_back(lower(windows_path), module);
-}
-
-void set_program_module(HMODULE module) {
+void set_program_module(HMODULE module, const std::string& windows_path) {
     the_world().program_module = module;
-}
-
-void unregister_module(HMODULE module) {
-    auto& m = the_world().modules;
-    m.erase(std::remove_if(m.begin(), m.end(), [&](auto& e) { return e.second == module; }),
-            m.end());
+    the_world().program_module_path = windows_path;
 }
 
 void set_scan_code_down(BYTE scan_code, bool down) {
@@ -150,15 +134,6 @@ DWORD GetCurrentDirectoryA(DWORD buffer_length, LPSTR buffer) {
     if (dir.size() + 1 > buffer_length) return static_cast<DWORD>(dir.size() + 1);
     std::memcpy(buffer, dir.c_str(), dir.size() + 1);
     return static_cast<DWORD>(dir.size());
-}
-
-HMODULE GetModuleHandleA(LPCSTR module_name) {
-    record("GetModuleHandleA", arg(module_name));
-    if (auto r = scripted("GetModuleHandleA")) return reinterpret_cast<HMODULE>(*r);
-    if (module_name == nullptr) return reinterpret_cast<HMODULE>(0x400000);
-    for (auto& [path, module] : the_world().modules)
-        if (path == lower(module_name)) return module;
-    return nullptr;
 }
 
 BOOL GetModuleHandleExW(DWORD flags, LPCWSTR module_name, HMODULE* module) {

@@ -30,8 +30,8 @@ struct world {
     std::map<std::string, std::deque<std::int64_t>> scripted;
     std::optional<std::string> current_directory;
     std::map<std::string, HWND> windows;
-    std::vector<std::pair<std::string, HMODULE>> modules;
     HMODULE program_module = nullptr;
+    std::string program_module_path; // its file, as Windows would name it
     // The files of the shared objects GetModuleHandleExW answered with.
     std::map<HMODULE, std::string> shared_object_files;
     std::function<void(int, HINSTANCE)> hook_refused;

@@ -44,13 +44,11 @@ std::string linux_path_of(const std::string& windows_path);
 
 // A top-level window FindWindowA finds by its class name.
 HWND create_window(const std::string& class_name);
-// GetModuleHandleA answers with `module` for this path (case-insensitively).
-void register_module(const std::string& windows_path, HMODULE module);
-void unregister_module(HMODULE module);
 // GetModuleHandleExW from an address answers, for an address inside a shared
 // object a host loaded, that object's dlopen handle, and for one inside the
-// test program itself this `module` (null until set, after each reset).
-void set_program_module(HMODULE module);
+// test program itself this `module` (null until set, after each reset),
+// whose file Windows would name `windows_path`.
+void set_program_module(HMODULE module, const std::string& windows_path = {});
 
 // ----- keyboard
 // The DirectInput state of one scan code (bit 7 while down) and what

@@ -99,7 +99,6 @@ inline constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003u);
 
 // kernel32
 DWORD GetCurrentDirectoryA(DWORD buffer_length, LPSTR buffer);
-HMODULE GetModuleHandleA(LPCSTR module_name);
 inline constexpr DWORD GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT = 0x2;
 inline constexpr DWORD GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS = 0x4;
 // Only the form with FROM_ADDRESS is modelled: the module holding the address.

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""tools/contact-sheet: reading the PNG forms pictures come in, the grid with
-captions, byte-identical output, and refusal of damaged input.
+"""tools/contact_sheet.py: reading the PNG forms pictures come in, the rows of
+cells with their captions, captions files, byte-identical output, and refusal
+of damaged input.
 
-    test_contact_sheet.py PATH_TO_CONTACT_SHEET
+    test_contact_sheet.py PATH_TO_CONTACT_SHEET_PY
 """
 import os
 import re
@@ -13,12 +14,11 @@ import tempfile
 import unittest
 import zlib
 
-TOOL = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
-    os.path.dirname(__file__), "..", "..", "..", "tools", "contact-sheet")
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))
-import contact_sheet_tool  # noqa: E402
-
-cs = contact_sheet_tool.load(TOOL)
+TOOL = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(__file__), "..", "..", "..", "tools", "contact_sheet.py"))
+sys.dont_write_bytecode = True  # no cache beside the tool in the source tree
+sys.path.insert(0, os.path.dirname(TOOL))
+import contact_sheet as cs  # noqa: E402
 
 
 def chunk(kind, body):
@@ -98,7 +98,7 @@ class Sheet(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
         self.inputs = []
-        for n, (w, h, colour) in enumerate(((30, 20, (250, 0, 0)), (10, 40, (0, 250, 0)),
+        for n, (w, h, colour) in enumerate(((200, 20, (250, 0, 0)), (10, 40, (0, 250, 0)),
                                             (20, 10, (0, 0, 250)))):
             path = os.path.join(self.dir.name, f"in{n}.png")
             cs.write_png(path, w, h, [[colour] * w for _ in range(h)])
@@ -110,30 +110,54 @@ class Sheet(unittest.TestCase):
     def run_tool(self, out, *args):
         return subprocess.run([sys.executable, TOOL, out, *args], capture_output=True, text=True)
 
-    def test_grid_places_pictures_and_captions_and_is_byte_identical(self):
+    def test_cells_fit_their_pictures_with_each_caption_below_its_own(self):
         args = [self.inputs[0], "first step", self.inputs[1], "second", self.inputs[2], "third"]
         out = os.path.join(self.dir.name, "sheet.png")
         self.assertEqual(self.run_tool(out, *args).returncode, 0)
         width, height, rows = cs.read_png(out)
-        # Three pictures: two columns; cells as wide as the caption minimum (120), as tall
-        # as the tallest picture (40) plus one caption line.
-        cell_w, cell_h = 120, 40 + cs.CAPTION_GAP + cs.LINE
-        self.assertEqual((width, height), (cs.GAP + 2 * (cell_w + cs.GAP),
-                                           cs.GAP + 2 * (cell_h + cs.GAP)))
-        left = lambda n, w: cs.GAP + (n % 2) * (cell_w + cs.GAP) + (cell_w - w) // 2
-        top = lambda n: cs.GAP + (n // 2) * (cell_h + cs.GAP)
-        self.assertEqual(rows[top(0)][left(0, 30)], (250, 0, 0))
-        self.assertEqual(rows[top(0) + 19][left(0, 30) + 29], (250, 0, 0))
-        self.assertEqual(rows[top(0) + 20][left(0, 30)], cs.BACKGROUND)
-        self.assertEqual(rows[top(1) + 39][left(1, 10) + 9], (0, 250, 0))
-        self.assertEqual(rows[top(2)][left(2, 20)], (0, 0, 250))
-        caption_band = rows[top(0) + 40 + cs.CAPTION_GAP:top(0) + cell_h]
-        self.assertGreater(sum(px == cs.CAPTION for r in caption_band for px in r), 20)
+        # Three pictures: two columns. The first cell is as wide as its picture (200), the
+        # others as wide as a caption's minimum (120); the first row as tall as its taller
+        # cell (40 and a caption line), the second as its own (10 and a caption line).
+        row_0, row_1 = 40 + cs.CAPTION_GAP + cs.LINE, 10 + cs.CAPTION_GAP + cs.LINE
+        self.assertEqual((width, height), (cs.GAP + 200 + cs.GAP + 120 + cs.GAP,
+                                           cs.GAP + row_0 + cs.GAP + row_1 + cs.GAP))
+        top_1 = cs.GAP + row_0 + cs.GAP
+        self.assertEqual(rows[cs.GAP][cs.GAP], (250, 0, 0))
+        self.assertEqual(rows[cs.GAP + 19][cs.GAP + 199], (250, 0, 0))
+        second_left = cs.GAP + 200 + cs.GAP + (120 - 10) // 2
+        self.assertEqual(rows[cs.GAP + 39][second_left + 9], (0, 250, 0))
+        self.assertEqual(rows[top_1][cs.GAP + (120 - 20) // 2], (0, 0, 250))
+
+        def caption_pixels(left, top, cell_w):
+            return sum(px == cs.CAPTION for r in rows[top:top + cs.LINE]
+                       for px in r[left:left + cell_w])
+        # Each caption right below its own picture, not below the row's tallest.
+        below_first = cs.GAP + 20 + cs.CAPTION_GAP
+        self.assertGreater(caption_pixels(cs.GAP, below_first, 200), 20)
+        self.assertEqual(caption_pixels(cs.GAP, cs.GAP + 40 + cs.CAPTION_GAP, 200), 0)
+        self.assertGreater(caption_pixels(cs.GAP, top_1 + 10 + cs.CAPTION_GAP, 120), 20)
 
         again = os.path.join(self.dir.name, "again.png")
         self.assertEqual(self.run_tool(again, *args).returncode, 0)
         with open(out, "rb") as a, open(again, "rb") as b:
             self.assertEqual(a.read(), b.read())
+
+    def test_a_captions_file_gives_the_sheet_of_its_pairs(self):
+        captions = os.path.join(self.dir.name, "steps.captions")
+        with open(captions, "w") as f:
+            f.write("# the steps\n\nin0.png KBD: keyboard captured\nin2.png pressure 2 of 5\n")
+        from_file = os.path.join(self.dir.name, "from-file.png")
+        from_pairs = os.path.join(self.dir.name, "from-pairs.png")
+        self.assertEqual(self.run_tool(from_file, "--captions", captions).returncode, 0)
+        self.assertEqual(self.run_tool(from_pairs, self.inputs[0], "KBD: keyboard captured",
+                                       self.inputs[2], "pressure 2 of 5").returncode, 0)
+        with open(from_file, "rb") as a, open(from_pairs, "rb") as b:
+            self.assertEqual(a.read(), b.read())
+        with open(captions, "a") as f:
+            f.write("in1.png\n")
+        result = self.run_tool(from_file, "--captions", captions)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("line 5: a picture without a caption", result.stderr)
 
     def test_long_captions_wrap_and_end_with_an_ellipsis(self):
         lines = cs.wrap("snap of the flap knob at the second setting after two clicks " * 3, 120)

@@ -70,6 +70,25 @@ TEST_F(NativeHost, TheDemoSessionTunesTheRadios) {
         EXPECT_NE(std::find(out.begin(), out.end(), line), out.end()) << line;
 }
 
+// Without the world's data the world session says how to make it, from a
+// copy whose ../build/world is this test's and missing.
+TEST_F(NativeHost, TheWorldSessionWithoutItsDataSaysToBuildIt) {
+    ::mkdir((folder + "/sessions").c_str(), 0755);
+    const std::string copy = folder + "/sessions/world.session";
+    std::ofstream(copy) << std::ifstream(TEST_SESSIONS_DIR "/world.session").rdbuf();
+    host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
+    std::vector<std::string> err;
+    const int status = host::run_script_file(
+        copy, platform, [](const std::string&) {}, [&](const std::string& l) { err.push_back(l); });
+    EXPECT_EQ(status, 2);
+    ASSERT_EQ(err.size(), 1u);
+    EXPECT_NE(err[0].find("missing folder '" + folder +
+                          "/sessions/../build/world': run "
+                          "tools/world-data"),
+              std::string::npos)
+        << err[0];
+}
+
 // The sessions the Windows host runs under Wine give the same trace here.
 TEST_F(NativeHost, TheSameTraceAsTheWindowsHost) {
     for (const char* name : {"v2_open", "keys", "capture_keys"}) {
@@ -129,6 +148,9 @@ TEST_F(NativeHost, ScriptAndModuleErrors) {
         {"root\nload GAUGES/nothing.gau\n", 2,
          ":2: missing module file '" TEST_SIM_ROOT "/GAUGES/nothing.so'"},
         {"root no/such/folder\n", 2, ":1: missing folder '"},
+        {"root no/such/folder missing \"run tools/world-data\"\n", 2,
+         "/no/such/folder': run tools/world-data"},
+
         {"load vostrel\nload vostrel\n", 2, ":2: module 'vostrel' is already loaded"},
         {"load " TEST_MODULES_DIR "/libstandin.so\n", 3, ": it does not export ImportTable"},
     };
@@ -141,6 +163,65 @@ TEST_F(NativeHost, ScriptAndModuleErrors) {
         EXPECT_NE(r.err[0].find(c.err), std::string::npos) << r.err[0];
         EXPECT_TRUE(r.out.empty()) << c.text; // nothing after (or, for syntax, before) ran
     }
+}
+
+// A file is no folder: the script's line says so, before any gauge is placed
+// (a root) or any call made (a call's directory).
+TEST_F(NativeHost, AFileNamedAsAFolderIsAScriptError) {
+    for (const auto& [text, line] :
+         {std::pair{"root s.session\nload GAUGES/vostrel.gau\nplace V2\n", 1},
+          std::pair{"root\nload GAUGES/vostrel.gau\nconditions directory s.session\nplace V2\n",
+                    3}}) {
+        standin::reset();
+        result r = run(text);
+        EXPECT_EQ(r.status, 2) << text;
+        EXPECT_EQ(r.err, std::vector<std::string>{script() + ":" + std::to_string(line) + ": '" +
+                                                  script() + "' is a file, not a folder"})
+            << text;
+        EXPECT_TRUE(r.out.empty()) << text;
+    }
+}
+
+// Commands made by a program rather than read from a file are checked all
+// the same, and all of them before any runs.
+TEST_F(NativeHost, RunSessionChecksEveryCommandBeforeRunningAny) {
+    host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
+    const std::vector<host::command> script = {
+        {"made", 1, "load", {"vostrel"}, folder},
+        {"made", 2, "place", {"V2_OPEN"}, folder},
+        {"made", 3, "click", {"V2_OPEN", "10", "10"}, folder},
+        {"made", 4, "down", {"SHIFT"}, folder},
+    };
+    std::vector<std::string> out, err;
+    const int status = host::run_session(
+        script, platform, [&](const std::string& l) { out.push_back(l); },
+        [&](const std::string& l) { err.push_back(l); });
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err, std::vector<std::string>{"made:4: unknown key 'SHIFT'"});
+    EXPECT_TRUE(out.empty());
+}
+
+// The calls' directory goes while the session runs: the clean-up at the end
+// reports that it cannot enter it (status 3), and the session ends without
+// throwing from its destructor.
+TEST_F(NativeHost, TheCleanUpReportsACallDirectoryThatHasGone) {
+    const std::string gone = folder + "/elsewhere";
+    ASSERT_EQ(::mkdir(gone.c_str(), 0755), 0);
+    std::ofstream(script()) << "root\nload GAUGES/vostrel.gau\nplace V2_OPEN\n"
+                               "conditions directory elsewhere\nclick V2_OPEN 10 10\n";
+    host::native_platform platform(TEST_MODULES_DIR, TEST_SIM_ROOT);
+    std::vector<std::string> out, err;
+    const int status = host::run_script_file(
+        script(), platform,
+        [&](const std::string& l) {
+            out.push_back(l);
+            ::rmdir(gone.c_str()); // the click's toggle: the folder goes
+        },
+        [&](const std::string& l) { err.push_back(l); });
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(out, std::vector<std::string>{"window_toggle 20759"});
+    ASSERT_EQ(err.size(), 1u);
+    EXPECT_NE(err[0].find("cannot enter the folder " + gone), std::string::npos) << err[0];
 }
 
 TEST_F(NativeHost, AFolderIsNoScript) {

@@ -1,6 +1,6 @@
 // PNG output of the hosts' pictures: signature, header, chunk checksums, and pixel rows that come
 // back exactly, also across the stored blocks' 65535-byte limit.
-#include "session/picture.h"
+#include "session/png.h"
 
 #include <gtest/gtest.h>
 
@@ -70,18 +70,19 @@ std::vector<std::uint8_t> unstore(const std::vector<std::uint8_t>& z) {
     return raw;
 }
 
-rgb_image pattern(int w, int h) {
-    rgb_image p{w, h, {}};
+render::rgb_image pattern(int w, int h) {
+    render::rgb_image p(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            p.rgb.insert(p.rgb.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                       static_cast<std::uint8_t>(x * 7 + y * 13)});
+            p.set(x, y,
+                  {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                   static_cast<std::uint8_t>(x * 7 + y * 13)});
     return p;
 }
 
 TEST(PngWriter, RowsComeBackExactly) {
     for (const auto& [w, h] : {std::pair{3, 2}, std::pair{200, 150}}) { // 90 kB: two blocks
-        const rgb_image picture = pattern(w, h);
+        const render::rgb_image picture = pattern(w, h);
         const std::vector<std::uint8_t> png = encode_png(picture);
         ASSERT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 8),
                   (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
@@ -100,19 +101,20 @@ TEST(PngWriter, RowsComeBackExactly) {
         for (int y = 0; y < h; ++y) {
             const std::size_t row = static_cast<std::size_t>(y) * (1 + 3 * w);
             EXPECT_EQ(raw[row], 0);
-            const std::size_t from = static_cast<std::size_t>(y) * 3 * w;
-            ASSERT_TRUE(std::equal(raw.begin() + row + 1, raw.begin() + row + 1 + 3 * w,
-                                   picture.rgb.begin() + from))
-                << "row " << y;
+            for (int x = 0; x < w; ++x) {
+                const render::rgb c = picture.at(x, y);
+                const auto at = raw.begin() + static_cast<std::ptrdiff_t>(row + 1 + 3 * x);
+                ASSERT_EQ((std::vector<std::uint8_t>(at, at + 3)),
+                          (std::vector<std::uint8_t>{c.r, c.g, c.b}))
+                    << "row " << y << ", column " << x;
+            }
         }
     }
 }
 
-TEST(PngWriter, EmptyOrInconsistentPictureWritesNoFile) {
+TEST(PngWriter, AnEmptyPictureWritesNoFile) {
     const std::string path = ::testing::TempDir() + "refused.png";
-    rgb_image short_pixels = pattern(4, 4);
-    short_pixels.rgb.resize(20);
-    for (const rgb_image& bad : {rgb_image{}, rgb_image{0, 5, {}}, short_pixels}) {
+    for (const render::rgb_image& bad : {render::rgb_image{}, render::rgb_image(0, 5)}) {
         std::remove(path.c_str());
         EXPECT_FALSE(write_png(path, bad));
         EXPECT_EQ(std::fopen(path.c_str(), "rb"), nullptr);

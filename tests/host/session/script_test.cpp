@@ -1,7 +1,8 @@
 // The session-script language: what it accepts, and the line and message of
 // everything it refuses before a command runs.
 #include "session/call_conditions.h"
-#include "session/commands.h"
+#include "session/command_actions.h"
+#include "session/command_syntax.h"
 #include "session/script.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,10 @@ TEST(Script, ErrorsNameTheFileAndLine) {
         {"place V2 second\n", "s.session:1: wrong arguments: place GAUGE [as NAME]"},
         {"place V2 with second\n", "s.session:1: wrong arguments: place GAUGE [as NAME]"},
         {"place V2 as \"\"\n", "s.session:1: wrong arguments: place GAUGE [as NAME]"},
-        {"root a b\n", "s.session:1: wrong arguments: root [PATH]"},
+        {"root a b\n", "s.session:1: wrong arguments: root [PATH [missing \"WHAT TO DO\"]]"},
+        {"root a else b\n", "s.session:1: wrong arguments: root [PATH [missing \"WHAT TO DO\"]]"},
+        {"root a missing \"\"\n",
+         "s.session:1: wrong arguments: root [PATH [missing \"WHAT TO DO\"]]"},
         {"click V2 10\n", "s.session:1: wrong arguments: click GAUGE X Y"},
         {"click V2 ten 3\n", "s.session:1: X must be a whole number, not 'ten'"},
         {"click V2 1 3000000000\n", "s.session:1: Y must be a whole number, not '3000000000'"},
@@ -93,13 +97,20 @@ TEST(Script, EveryCommandIsDocumentedByItsUsage) {
     std::string page_text = text.str();
     for (std::size_t at; (at = page_text.find("\\|")) != std::string::npos;)
         page_text.erase(at, 1);
-    for (const host::command_row& row : host::command_table()) {
+    for (const host::command_syntax& row : host::command_table()) {
         EXPECT_NE(page_text.find("`" + std::string(row.usage) + "`"), std::string::npos)
             << row.usage;
         EXPECT_EQ(error_of(std::string(row.name) + " 1 2 3 4 5 6 7 8 9\n").find("unknown"),
                   std::string::npos)
             << row.name;
     }
+}
+
+// The runner carries out every command the parser accepts.
+TEST(Script, EveryCommandTheParserAcceptsHasAnAction) {
+    for (const host::command_syntax& row : host::command_table())
+        EXPECT_NE(host::action_of(row.name), nullptr) << row.name;
+    EXPECT_EQ(host::action_of("fly"), nullptr);
 }
 
 // The x87 control word a call runs under, from Wine's 0x037F and Windows' 0x027F.

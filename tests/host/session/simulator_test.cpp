@@ -45,12 +45,15 @@ public:
             HDC hdc = standin::create_device_context();
             explicit dc_surface(const std::uint8_t& g) : grey(g) {}
             HDC dc() const override { return hdc; }
-            rgb_image picture() const override { return {1, 1, {grey, grey, grey}}; }
+            render::rgb_image picture() const override {
+                return render::rgb_image(1, 1, {grey, grey, grey});
+            }
         };
         return std::make_unique<dc_surface>(drawn_grey);
     }
     std::vector<std::string> end_draw() override { return texts; }
     std::string canonical_path(const std::string& p) override { return p; }
+    bool is_folder(const std::string&) override { return true; }
     std::string current_directory() override { return cwd; }
     void set_current_directory(const std::string& p) override {
         cwd = p;
@@ -270,7 +273,7 @@ TEST_F(Simulator, AScreenIsShownOnlyAfterADrawThatClearedItsBit) {
     sim.attach(module.binding());
     auto grey_shown = [&] {
         const installed_image& image = *sim.require("Screen").images.at(0);
-        return image.shown.empty() ? -1 : image.shown.rgb[0];
+        return image.shown.empty() ? -1 : image.shown.at(0, 0).r;
     };
     sim.place("Screen", "");
 

@@ -15,10 +15,10 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))
-import contact_sheet_tool  # noqa: E402
+sys.dont_write_bytecode = True  # no cache beside the tool in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(sys.argv[1])))
+import contact_sheet as sheet  # noqa: E402
 
-sheet = contact_sheet_tool.load(sys.argv[1])
 folder = sys.argv[2]
 problems = []
 

@@ -3,14 +3,18 @@
 // larger than the hosts read, lists that never end, and mouse boxes at the
 // ends of the int range. Every version-610 gauge's update reports, as event
 // REPORT_EVENT + its number, how many value callbacks the host called: what
-// the hosts' walk of its tree reached.
+// the hosts' walk of its tree reached. Then needle tables whose counts claim
+// far more points than there are, a mouse function and element pointers into
+// nowhere, and a value callback that leaves a value on the x87 stack.
 #include "panel.h"
+#include "record_limits.h"
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 
 extern "C" MODULE_EXPORT IMPORT_TABLE ImportTable;
-extern "C" MODULE_EXPORT GAUGE_LINKAGE<6> Linkage;
+extern "C" MODULE_EXPORT GAUGE_LINKAGE<11> Linkage;
 
 IMPORT_TABLE ImportTable = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
 
@@ -186,25 +190,115 @@ GAUGEHDR deep_gauge = gauge_610<2, deep_background>("Deep", deep_elements);
 GAUGEHDR wide_gauge = gauge_610<3, wide_background>("Wide", wide_elements);
 GAUGEHDR many_gauge = gauge_610<4, many_background>("Many", many_elements);
 
-GAUGEHDR boxes_gauge = [] {
+GAUGEHDR gauge_800(const char* name, ELEMENT_HEADER** elements, MOUSERECT* mouse = nullptr) {
     GAUGEHDR h{};
     h.gauge_header_version = GAUGE_HEADER_VERSION_FS800;
-    h.gauge_name = "Boxes";
-    h.elements_list = boxes_elements;
-    h.mouse_rect = boxes_mouse;
+    h.gauge_name = name;
+    h.elements_list = elements;
+    h.mouse_rect = mouse;
+    return h;
+}
+
+GAUGEHDR boxes_gauge = gauge_800("Boxes", boxes_elements, boxes_mouse);
+
+// ---- Counts (version 610): two needles whose tables hold three points and
+// say they hold INT_MAX and 4,000,000. The points the hosts read lie within
+// the array behind each table.
+NONLINEARITY huge_table[records::NONLINEARITY_LIMIT] = {
+    {{100, 10}, 0, 0}, {{190, 100}, 50, 0}, {{100, 190}, 100, 0}};
+NONLINEARITY many_table[records::NONLINEARITY_LIMIT] = {
+    {{100, 10}, 0, 0}, {{190, 100}, 50, 0}, {{100, 190}, 100, 0}};
+FLOAT64 PANEL_API fifty(MODULE_VAR*) {
+    return 50;
+}
+ELEMENT_NEEDLE table_needle(NONLINEARITY* table, SINT32 count) {
+    ELEMENT_NEEDLE e{};
+    e.header.element_type = ELEMENT_TYPE_NEEDLE;
+    e.header.resource_id = NEEDLE_BITMAP;
+    e.header.position = {100, 100};
+    e.update_cb = fifty;
+    e.nonlinearity = table;
+    e.nonlinearity_count = count;
+    return e;
+}
+ELEMENT_NEEDLE huge_needle = table_needle(huge_table, INT_MAX);
+ELEMENT_NEEDLE many_needle = table_needle(many_table, 4'000'000);
+ELEMENT_HEADER* counts_list[] = {&huge_needle.header, &many_needle.header, nullptr};
+ELEMENT_STATIC_IMAGE counts_background = background(counts_list);
+ELEMENT_HEADER* counts_elements[] = {&counts_background.header, nullptr};
+
+// Nowhere: an address no module, host or library holds (the first page is
+// never mapped, on Windows or Linux).
+template <typename T> T nowhere() {
+    return reinterpret_cast<T>(std::uintptr_t{0x10});
+}
+
+// ---- Astray (version 800): a mouse function into nowhere.
+ELEMENT_STATIC_IMAGE astray_background = background(nullptr);
+ELEMENT_HEADER* astray_elements[] = {&astray_background.header, nullptr};
+MOUSERECT astray_mouse[] = {
+    area(MOUSE_RECT_PARENT, {0, 0, 0, 0}),
+    [] {
+        MOUSERECT r = area(MOUSE_RECT_CHILD, {0, 0, 50, 50});
+        r.mouse_flags = MOUSE_LEFTSINGLE;
+        r.mouse_function = nowhere<MOUSE_FUNCTION>();
+        return r;
+    }(),
+    area(MOUSE_RECT_END_PARENT, {}),
+    area(MOUSE_RECT_EOL, {}),
+};
+
+// ---- Stray (version 610): its install routine hands the host an element
+// pointer into nowhere.
+void PANEL_API stray_install(HMODULE module) {
+    panels()->element_list_install(nowhere<ELEMENT_HEADER*>(), module);
+}
+
+// ---- Adrift (version 800): an element list that names an element in
+// nowhere, which the host reads as it places the gauge.
+ELEMENT_HEADER* adrift_elements[] = {nowhere<ELEMENT_HEADER*>(), nullptr};
+
+// ---- Leak (version 610): a needle whose value callback leaves a value on
+// the x87 stack beneath the one it returns. Eight of them fill the stack.
+FLOAT64 PANEL_API leaking_value(MODULE_VAR*) {
+    asm volatile("fldz");
+    return 25;
+}
+ELEMENT_NEEDLE leak_needle = [] {
+    ELEMENT_NEEDLE e = counting_needle();
+    e.update_cb = leaking_value;
+    return e;
+}();
+ELEMENT_HEADER* leak_list[] = {&leak_needle.header, nullptr};
+ELEMENT_STATIC_IMAGE leak_background = background(leak_list);
+ELEMENT_HEADER* leak_elements[] = {&leak_background.header, nullptr};
+
+GAUGEHDR counts_gauge = gauge_610<6, counts_background>("Counts", counts_elements);
+GAUGEHDR leak_gauge = gauge_610<7, leak_background>("Leak", leak_elements);
+
+GAUGEHDR astray_gauge = gauge_800("Astray", astray_elements, astray_mouse);
+
+GAUGEHDR stray_gauge = [] {
+    GAUGEHDR h{};
+    h.gauge_header_version = GAUGE_HEADER_VERSION_FS610;
+    h.gauge_name = "Stray";
+    h.install_routine = stray_install;
     return h;
 }();
+
+GAUGEHDR adrift_gauge = gauge_800("Adrift", adrift_elements);
 
 void PANEL_API module_init() {}
 void PANEL_API module_deinit() {}
 
 } // namespace
 
-GAUGE_LINKAGE<6> Linkage = {
-    GAUGE_MODULE_ID,
-    module_init,
-    module_deinit,
-    0,
-    0,
-    0,
-    {&loop_gauge, &deep_gauge, &wide_gauge, &many_gauge, &boxes_gauge, nullptr}};
+GAUGE_LINKAGE<11> Linkage = {GAUGE_MODULE_ID,
+                             module_init,
+                             module_deinit,
+                             0,
+                             0,
+                             0,
+                             {&loop_gauge, &deep_gauge, &wide_gauge, &many_gauge, &boxes_gauge,
+                              &counts_gauge, &leak_gauge, &astray_gauge, &stray_gauge,
+                              &adrift_gauge, nullptr}};

@@ -127,8 +127,7 @@ TEST_F(Capture, AHookRefusedWithTheModulesHandleIsInstalledWithoutIt) {
 // path is past MAX_PATH; the hook is then installed without it and keeps the
 // display's keys.
 TEST_F(Capture, AModuleOnAPathPastMaxPathGetsItsHookWithoutItsHandle) {
-    standin::unregister_module(module);
-    standin::register_module("C:\\" + std::string(MAX_PATH, 'L') + "\\vostrel.gau", module);
+    standin::set_program_module(module, "C:\\" + std::string(MAX_PATH, 'L') + "\\vostrel.gau");
     std::vector<std::string> refused;
     standin::on_hook_refused([&](int type, HINSTANCE with) {
         refused.push_back(std::to_string(type) + " " + ptr(with));

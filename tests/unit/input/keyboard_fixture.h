@@ -17,7 +17,6 @@
 namespace vostrel::testing {
 
 inline constexpr char SIM_ROOT[] = "C:\\Sim";
-inline constexpr char MODULE_PATH[] = "C:\\Sim\\GAUGES\\vostrel.gau";
 
 // A pointer as the stand-in's call log writes it.
 inline std::string ptr(const void* p) {
@@ -35,7 +34,6 @@ protected:
         set_sim_root(SIM_ROOT);
         window = standin::create_window("FS98MAIN");
         module = reinterpret_cast<HMODULE>(std::uintptr_t{0x6A000000});
-        standin::register_module(MODULE_PATH, module);
         standin::set_program_module(module);
     }
     // Whatever a test left on is ended, so no stand-in object outlives it.

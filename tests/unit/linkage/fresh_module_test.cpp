@@ -44,7 +44,6 @@ void leave_the_module_in_use() {
     standin::set_current_directory("C:\\Sim");
     standin::create_window("FS98MAIN");
     const HMODULE module = reinterpret_cast<HMODULE>(std::uintptr_t{0x6A000000});
-    standin::register_module("C:\\Sim\\GAUGES\\vostrel.gau", module);
     standin::set_program_module(module);
     v2_callback(&v2_header, PANEL_SERVICE_PRE_INSTALL, 0);
     v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);

@@ -8,10 +8,10 @@ host did not take up shows the blank (black) bitmap there instead.
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))
-import contact_sheet_tool  # noqa: E402
+sys.dont_write_bytecode = True  # no cache beside the tool in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(sys.argv[1])))
+import contact_sheet as sheet  # noqa: E402
 
-sheet = contact_sheet_tool.load(sys.argv[1])
 
 SCREEN = (10, 10, 288, 119)  # v2_screen's place and size in the bezel
 HEADER_ROWS = 20             # the header line, "APT:", at the top

@@ -6,7 +6,7 @@
 # - its programs import only DLLs that Windows has, and its texts are CR LF;
 # - unpacked into a folder with a space, used as it is as the simulator root,
 #   it types KSFO, confirms it and tunes its ILS in the Windows host.
-# Skipped (77) without flightgear-data-base or the Linux program.
+# Skipped (77) without flightgear-data-base; fails without the Linux program.
 #
 #   unpacked_release.sh LINUX_PROGRAM MODULES EXE GEOGRAPHICLIB_COPYRIGHT SESSION_IN CONTAINS WORK
 set -uo pipefail
@@ -19,8 +19,9 @@ if [ ! -f "$apt" ] || [ ! -f "$nav" ]; then
   exit 77
 fi
 if [ ! -x "$linux" ]; then
-  echo "skipped: no Linux program $linux for the world's data (cmake --build --preset native)"
-  exit 77
+  echo "no Linux program $linux for the world's data: build it (cmake --preset native &&" \
+    "cmake --build --preset native) or set VOSTREL_DATA_LINUX" >&2
+  exit 1
 fi
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }

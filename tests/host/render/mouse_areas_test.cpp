@@ -1,13 +1,31 @@
-// Mouse list boxes in gauge pixels: nesting, zero parents, children taller
-// than their parent, stray end entries and lists that never end.
-#include "mouse_areas.h"
+// Mouse list boxes in gauge pixels, as the pictures of the areas draw them:
+// nesting, zero parents, children taller than their parent, stray end
+// entries and lists that never end.
+#include "mouse_list.h"
 #include "record_limits.h"
 
 #include <gtest/gtest.h>
 
-using namespace render;
+#include <vector>
+
+using records::mouse_area;
 
 namespace {
+
+struct area_box {
+    std::size_t index;
+    PIXBOX box;
+    const MOUSERECT* entry;
+};
+
+std::vector<area_box> mouse_area_boxes(const MOUSERECT* list, PIXPOINT gauge_size) {
+    std::vector<area_box> areas;
+    records::for_each_mouse_area(list, gauge_size, [&](const mouse_area& a) {
+        areas.push_back({a.index, a.box.bounded(), a.entry});
+        return true;
+    });
+    return areas;
+}
 
 MOUSERECT entry(MOUSE_RECT_TYPE type, PIXBOX box = {0, 0, 0, 0}) {
     MOUSERECT r{};
@@ -39,7 +57,7 @@ TEST(MouseAreas, BoxesNestInTheirParents) {
         entry(MOUSE_RECT_EOL),
         entry(MOUSE_RECT_CHILD, {9, 9, 9, 9}), // past the end: never read
     };
-    const std::vector<mouse_area> areas = mouse_area_boxes(list, {304, 180});
+    const std::vector<area_box> areas = mouse_area_boxes(list, {304, 180});
     const struct {
         std::size_t index;
         PIXBOX box;
@@ -57,7 +75,7 @@ TEST(MouseAreas, BoxesNestInTheirParents) {
 TEST(MouseAreas, ListWithoutEndIsReadUpToTheLimit) {
     std::vector<MOUSERECT> list(records::MOUSE_LIST_LIMIT,
                                 entry(MOUSE_RECT_PARENT, {1 << 30, 1 << 30, 5, 5}));
-    const std::vector<mouse_area> areas = mouse_area_boxes(list.data(), {10, 10});
+    const std::vector<area_box> areas = mouse_area_boxes(list.data(), {10, 10});
     EXPECT_EQ(areas.size(), records::MOUSE_LIST_LIMIT);
     EXPECT_GT(areas.back().box.x, 0); // offsets that would overflow stay bounded
     EXPECT_TRUE(mouse_area_boxes(nullptr, {10, 10}).empty());

@@ -1,16 +1,23 @@
 #!/usr/bin/env python3
 """Places pictures side by side, each with its caption below it.
 
-    contact-sheet OUT.png IN1.png CAPTION1 [IN2.png CAPTION2 ...]
+    contact_sheet.py OUT.png IN1.png CAPTION1 [IN2.png CAPTION2 ...]
+    contact_sheet.py OUT.png --captions FILE
 
-The pictures go into a grid of equal cells (as many columns as make it
-roughly square), left to right and top to bottom in the order given, each
-centred at the top of its cell; captions are drawn in the hosts' 5 x 7 label
-font, wrapped to the cell's width. Reads 8-bit PNGs of every colour type
-(alpha is laid over the sheet's background) and writes an 8-bit RGB PNG.
-Standard library only; the same input always gives the same bytes.
+The pictures go into rows (as many columns as make the sheet roughly
+square), left to right and top to bottom in the order given. Each cell is
+sized to its own picture (no narrower than a caption's minimum width), and
+its caption sits directly below it in the hosts' 5 x 7 label font, wrapped to
+the cell's width; a row is as tall as its tallest cell. A captions FILE names
+one picture a line, then its caption in words (`03-typed.png KBD: keyboard
+captured`), the picture relative to the file's folder; blank lines and lines
+starting with # are skipped. Reads 8-bit PNGs of every colour type (alpha is
+laid over the sheet's background) and writes an 8-bit RGB PNG. Standard
+library only; the same input always gives the same bytes. The tests of
+pictures import it (`import contact_sheet`) for its PNG reader and layout.
 """
 import math
+import os
 import struct
 import sys
 import zlib
@@ -19,6 +26,7 @@ BACKGROUND = (24, 26, 28)
 CAPTION = (230, 232, 226)
 GAP = 12            # between cells and around the sheet
 CAPTION_GAP = 4     # between a picture and its caption
+MIN_CELL_WIDTH = 120  # a caption's room, however narrow its picture
 MAX_CAPTION_LINES = 3
 GLYPH_W, GLYPH_H, ADVANCE, LINE = 5, 7, 6, 9
 
@@ -284,46 +292,95 @@ def wrap(caption, width):
     return lines
 
 
+def layout(sizes, captions):
+    """Where each cell goes: sizes are the pictures' (width, height), captions
+    their wrapped lines. Returns the sheet's (width, height) and, for each
+    picture, the (left, top) of the picture, the (left, top) of its caption
+    (the cell's left edge, just below the picture) and the cell's width."""
+    columns = math.ceil(math.sqrt(len(sizes)))
+    cells = []
+    for (w, h), lines in zip(sizes, captions):
+        cell_w = max(w, MIN_CELL_WIDTH)
+        cell_h = h + CAPTION_GAP + max(1, len(lines)) * LINE
+        cells.append((cell_w, cell_h))
+    places, width, top = [], 0, GAP
+    for start in range(0, len(sizes), columns):
+        row = range(start, min(start + columns, len(sizes)))
+        left = GAP
+        for n in row:
+            cell_w, _ = cells[n]
+            w, h = sizes[n]
+            places.append(((left + (cell_w - w) // 2, top), (left, top + h + CAPTION_GAP), cell_w))
+            left += cell_w + GAP
+        width = max(width, left)
+        top += max(cells[n][1] for n in row) + GAP
+    return (width, top), places
+
+
 def make_sheet(pictures):
     """pictures: list of ((width, height, rows), caption)."""
-    cell_w = max(max(p[0] for p, _ in pictures), 120)
-    pic_h = max(p[1] for p, _ in pictures)
-    captions = [wrap(c, cell_w) for _, c in pictures]
-    cap_h = max(1, max(len(c) for c in captions)) * LINE
-    cell_h = pic_h + CAPTION_GAP + cap_h
-    columns = math.ceil(math.sqrt(len(pictures)))
-    grid_rows = math.ceil(len(pictures) / columns)
-    width = GAP + columns * (cell_w + GAP)
-    height = GAP + grid_rows * (cell_h + GAP)
+    sizes = [(p[0], p[1]) for p, _ in pictures]
+    captions = [wrap(c, max(w, MIN_CELL_WIDTH)) for (w, _), (_, c) in zip(sizes, pictures)]
+    (width, height), places = layout(sizes, captions)
     sheet = [[BACKGROUND] * width for _ in range(height)]
-    for n, ((w, h, rows), lines) in enumerate(zip((p for p, _ in pictures), captions)):
-        cx = GAP + (n % columns) * (cell_w + GAP)
-        cy = GAP + (n // columns) * (cell_h + GAP)
-        left = cx + (cell_w - w) // 2
+    for ((w, h, rows), _), lines, (picture_at, caption_at, cell_w) in zip(pictures, captions,
+                                                                         places):
+        left, top = picture_at
         for y in range(h):
-            sheet[cy + y][left:left + w] = rows[y]
+            sheet[top + y][left:left + w] = rows[y]
+        cx, cy = caption_at
         for i, line in enumerate(lines):
-            draw_text(sheet, cx + (cell_w - text_width(line)) // 2,
-                      cy + pic_h + CAPTION_GAP + i * LINE, line, CAPTION)
+            draw_text(sheet, cx + (cell_w - text_width(line)) // 2, cy + i * LINE, line, CAPTION)
     return width, height, sheet
 
 
+def read_captions(path):
+    """[(picture path, caption)] of a captions file."""
+    folder = os.path.dirname(os.path.abspath(path))
+    pairs = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            words = line.strip()
+            if not words or words.startswith("#"):
+                continue
+            name, _, caption = words.partition(" ")
+            if not caption.strip():
+                raise ValueError(f"line {number}: a picture without a caption")
+            pairs.append((os.path.join(folder, name), caption.strip()))
+    return pairs
+
+
+USAGE = ("usage: contact_sheet.py OUT.png IN1.png CAPTION1 [IN2.png CAPTION2 ...]\n"
+         "       contact_sheet.py OUT.png --captions FILE\n")
+
+
 def main(argv):
-    if len(argv) < 4 or len(argv) % 2 != 0:
-        sys.stderr.write("usage: contact-sheet OUT.png IN1.png CAPTION1 [IN2.png CAPTION2 ...]\n")
+    if len(argv) == 4 and argv[2] == "--captions":
+        try:
+            pairs = read_captions(argv[3])
+        except (OSError, ValueError) as e:
+            sys.stderr.write(f"contact_sheet.py: {argv[3]}: {e}\n")
+            return 1
+        if not pairs:
+            sys.stderr.write(f"contact_sheet.py: {argv[3]}: no pictures named\n")
+            return 1
+    elif len(argv) >= 4 and len(argv) % 2 == 0:
+        pairs = list(zip(argv[2::2], argv[3::2]))
+    else:
+        sys.stderr.write(USAGE)
         return 2
-    out, pairs = argv[1], argv[2:]
+    out = argv[1]
     pictures = []
-    for path, caption in zip(pairs[0::2], pairs[1::2]):
+    for path, caption in pairs:
         try:
             pictures.append((read_png(path), caption))
         except (OSError, PngError) as e:
-            sys.stderr.write(f"contact-sheet: {path}: {e}\n")
+            sys.stderr.write(f"contact_sheet.py: {path}: {e}\n")
             return 1
     try:
         write_png(out, *make_sheet(pictures))
     except OSError as e:
-        sys.stderr.write(f"contact-sheet: {out}: {e}\n")
+        sys.stderr.write(f"contact_sheet.py: {out}: {e}\n")
         return 1
     return 0
 
