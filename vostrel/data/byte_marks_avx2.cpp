@@ -1,4 +1,4 @@
-// The AVX2 ways of find_head and end_lone_returns; this file is compiled with AVX2 enabled
+// The AVX2 way of find_head; this file is compiled with AVX2 enabled
 // (vector_look.h says what that asks of it).
 #include "data/byte_marks.h"
 #include "data/vector_look.h"
@@ -24,10 +24,6 @@ struct avx2_lanes {
 };
 
 } // namespace
-
-void end_lone_returns_by_avx2(char* data, std::size_t from, std::size_t size, bool at_end) {
-    end_lone_returns_with<avx2_lanes>(data, from, size, at_end);
-}
 
 head_search find_head_by_avx2(const char* data, std::size_t from, std::size_t size,
                               char folded_head) {

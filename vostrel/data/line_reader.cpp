@@ -32,8 +32,6 @@ bool line_reader::refill() {
         at_end_ = true;
         failed_ = std::ferror(file_) != 0;
     }
-    // A CR that ended what was left is decided now that its next byte is known.
-    end_lone_returns(buffer_.get(), end_ > 0 ? end_ - 1 : 0, end_ + got, at_end_);
     end_ += got;
     if (at_start_) {
         at_start_ = false;
@@ -48,7 +46,7 @@ bool line_reader::refill() {
 // was left from the buffer before holds none: the file would have ended there.
 void line_reader::mark() {
     marked_ = true;
-    const std::size_t ctrl_z = mark_bytes(buffer_.get(), end_, feeds_.get());
+    const std::size_t ctrl_z = mark_bytes(buffer_.get(), end_, feeds_.get(), at_end_);
     if (ctrl_z < end_) {
         // The file ends cleanly there, whatever came after it.
         at_end_ = true;

@@ -16,10 +16,10 @@ namespace vostrel {
 // The most characters one read of a line takes: its buffer holds 1499 with
 // the terminator. A longer line is seen as several lines.
 inline constexpr std::size_t LINE_PIECE_MAX = 1498;
-// Where find_head sees a line feed in every group, no line is longer than
-// 2 * HEAD_GROUP - 2 bytes, so each ends at its line feed as a piece of its
-// own.
-static_assert(2 * HEAD_GROUP - 2 < LINE_PIECE_MAX);
+// Where find_head sees a line feed or a CR in every group, no line is longer
+// than 2 * HEAD_GROUP - 1 bytes, so each ends at its line end as a piece of
+// its own.
+static_assert(2 * HEAD_GROUP - 1 < LINE_PIECE_MAX);
 
 // The lines of a file as successive reads of at most LINE_PIECE_MAX
 // characters of a file opened as text hand them out: up to and including the
@@ -137,6 +137,8 @@ inline bool line_reader::next(std::string_view& line) {
             return true;
         }
         if (!refill()) {
+            // The file's end is known now: a lone CR that ends it is a line end.
+            if (!marked_) mark();
             // The last line without a line break, unless a read error cut it short.
             if (end_ == begin_ || failed_) return false;
             line = take(end_ - begin_, end_ - begin_);

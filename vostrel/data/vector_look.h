@@ -1,10 +1,11 @@
-// The look for wanted line starts of find_head, and the ending of lone CRs,
-// written once for every set of vector instructions: each byte_marks_*.cpp file includes it with
-// the instructions of its set enabled for the whole file (so the Windows build, which targets
-// processors without them, calls that file only where the processor has them). Everything here has
-// internal linkage and calls only intrinsics and builtins: an inline function shared with other
-// files would be compiled with these instructions too, and the linker might keep that copy for
-// callers on any processor.
+// The look for wanted line starts of find_head, written once for every set of
+// vector instructions: each byte_marks_*.cpp file includes it with the
+// instructions of its set enabled for the whole file (so the Windows build,
+// which targets processors without them, calls that file only where the
+// processor has them). Everything here has internal linkage and calls only
+// intrinsics and builtins: an inline function shared with other files would
+// be compiled with these instructions too, and the linker might keep that
+// copy for callers on any processor.
 #pragma once
 
 #include "data/byte_marks.h"
@@ -23,13 +24,14 @@ head_search find_head_with(const char* data, std::size_t from, std::size_t size,
     static_assert(MARK_BITS == 32 && HEAD_GROUP % MARK_BITS == 0);
     using vector = typename Lanes::vector;
     const vector feed = Lanes::splat(LINE_FEED);
+    const vector carriage_return = Lanes::splat(CARRIAGE_RETURN);
     const vector ctrl_z = Lanes::splat(CTRL_Z);
     const vector head = Lanes::splat(folded_head);
     const vector fold = Lanes::splat(0x20);
     head_search found{};
-    // A wanted start is a line feed's bit moved on by one, carried from word
-    // to word, where a folded byte is the head. The first byte is a line
-    // start but not a later one.
+    // A wanted start is a line end's bit (a line feed or a CR) moved on by
+    // one, carried from word to word, where a folded byte is the head. The
+    // first byte is a line start but not a later one.
     mark_word carry = 0;
     std::size_t group = from;
     for (; group + HEAD_GROUP <= size; group += HEAD_GROUP) {
@@ -37,7 +39,8 @@ head_search find_head_with(const char* data, std::size_t from, std::size_t size,
         vector ctrl_zs = Lanes::splat(0);
         for (std::size_t at = group; at < group + HEAD_GROUP; at += MARK_BITS) {
             const vector bytes = Lanes::load(data + at);
-            const mark_word feeds = Lanes::equal(bytes, feed);
+            const mark_word feeds =
+                Lanes::equal(bytes, feed) | Lanes::equal(bytes, carriage_return);
             const mark_word starts =
                 (feeds << 1 | carry) & Lanes::equal(Lanes::either(bytes, fold), head);
             ctrl_zs = Lanes::either(ctrl_zs, Lanes::compare(bytes, ctrl_z));
@@ -57,25 +60,6 @@ head_search find_head_with(const char* data, std::size_t from, std::size_t size,
     if (group < size && look_at_head_group(data, from, group, size, folded_head, found))
         return found;
     return {head_search::stop::end, size};
-}
-
-// 32 bytes at a time while the byte after them is in the block: the CRs
-// of the 32 bytes at `at` and the line feeds of the 32 at `at + 1` give the
-// lone CRs. No branch depends on where the CRs are, so a CR LF file's blocks
-// cost what others cost; only a lone CR takes the store.
-template <class Lanes>
-void end_lone_returns_with(char* data, std::size_t from, std::size_t size, bool at_end) {
-    using vector = typename Lanes::vector;
-    const vector feed = Lanes::splat(LINE_FEED);
-    const vector carriage_return = Lanes::splat(CARRIAGE_RETURN);
-    std::size_t at = from;
-    for (; at + MARK_BITS < size; at += MARK_BITS) {
-        const mark_word returns = Lanes::equal(Lanes::load(data + at), carriage_return);
-        const mark_word next_is_feed = Lanes::equal(Lanes::load(data + at + 1), feed);
-        for (mark_word lone = returns & ~next_is_feed; lone != 0; lone &= lone - 1)
-            data[at + static_cast<std::size_t>(__builtin_ctz(lone))] = LINE_FEED;
-    }
-    end_lone_returns_one_by_one(data, at, size, at_end);
 }
 
 } // namespace
