@@ -45,6 +45,9 @@ void native_platform::start(trace_sink trace) {
     trace_ = std::move(trace);
     faults_ = std::make_unique<fault_handler>();
     standin::create_window(SIM_WINDOW_CLASS);
+    standin::on_hook_refused([this](int hook_type, HINSTANCE module) {
+        trace_(hook_refused_line(hook_type, module != nullptr));
+    });
 }
 
 // A `.gau` path names the native build of that module beside it: NAME.so.
@@ -161,6 +164,12 @@ void native_platform::key(const key_info& key, bool down) {
         set_virtual_key(generic,
                         keys_[left].down || keys_[static_cast<std::uint8_t>(left | 1)].down);
     }
+}
+
+// The stand-in's clock is the real one unless a test drives it, so time
+// passes for the module as it does under Wine.
+void native_platform::idle(unsigned milliseconds) {
+    ::usleep(milliseconds * 1000);
 }
 
 void native_platform::begin_draw() {

@@ -34,6 +34,7 @@ public:
     void set_current_directory(const std::string& path) override;
     std::string default_sim_root() override { return sim_root_; }
     void key(const key_info& key, bool down) override;
+    void idle(unsigned milliseconds) override;
     void begin_draw() override;
     std::vector<std::string> end_draw() override;
     // Natively the rounding mode of the conditions applies; x87 precision,

@@ -34,6 +34,7 @@ constexpr named_action actions[] = {
     {"type", [](session& s, const command& c) { s.type(c.args[0]); }},
     {"frame",
      [](session& s, const command& c) { s.frames(c.args.empty() ? 1 : parse_int(c, 0, "N")); }},
+    {"wait", [](session& s, const command& c) { s.wait(parse_int(c, 0, "MS")); }},
     {"var",
      [](session& s, const command& c) { s.sim().set_var(parse_id(c, 0), parse_value(c, 1)); }},
     {"show", [](session& s, const command& c) { s.print(s.sim().show(c.args[0])); }},

@@ -40,6 +40,10 @@ void check_frame(const command& c) {
     if (!c.args.empty() && parse_int(c, 0, "N") < 0) c.fail("frame count must not be negative");
 }
 
+void check_wait(const command& c) {
+    if (parse_int(c, 0, "MS") < 0) c.fail("wait must not be negative");
+}
+
 void check_var(const command& c) {
     parse_id(c, 0);
     parse_value(c, 1);
@@ -61,6 +65,7 @@ constexpr command_syntax table[] = {
     {"up", 1, ANY, "up KEY...", check_keys},
     {"type", 1, 1, "type TEXT", check_type},
     {"frame", 0, 1, "frame [N]", check_frame},
+    {"wait", 1, 1, "wait MS", check_wait},
     {"var", 2, 2, "var ID VALUE", check_var},
     {"show", 1, 1, "show GAUGE", nullptr},
     {"snap", 2, 2, "snap GAUGE FILE", nullptr},

@@ -97,6 +97,8 @@ public:
     virtual void key(const key_info& key, bool down) = 0;
     // Between two frames: the simulator's message loop.
     virtual void between_frames() {}
+    // The simulator's message loop, or nothing, for about this long.
+    virtual void idle(unsigned /*milliseconds*/) {}
     // Around a version-800 draw pass: the texts it drew, as trace lines.
     virtual void begin_draw() {}
     virtual std::vector<std::string> end_draw() { return {}; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -50,6 +51,15 @@ void session::frames(int count) {
         sim_.frame();
         platform_.between_frames();
     }
+}
+
+void session::wait(int milliseconds) {
+    constexpr unsigned FRAME_MS = 16;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        frames(1);
+        platform_.idle(FRAME_MS);
+    } while (std::chrono::steady_clock::now() < end);
 }
 
 void session::type(const std::string& text) {

@@ -33,6 +33,9 @@ public:
     void frames(int count);
     // Each letter or digit: down, frame, up, frame.
     void type(const std::string& text);
+    // Frames for `milliseconds` of real time, about 60 a second, at least one:
+    // a key held that long as a pilot holds it.
+    void wait(int milliseconds);
     void set_root(const command& c);
     void load(const command& c);
     void snap(const command& c);

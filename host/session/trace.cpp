@@ -28,6 +28,10 @@ std::string sim_key_line(unsigned virtual_key) {
     return buffer;
 }
 
+std::string hook_refused_line(int hook_type, bool named_a_module) {
+    return "hook_refused " + std::to_string(hook_type) + (named_a_module ? " module" : " null");
+}
+
 std::string text_line(float x, float y, std::uint32_t argb, const std::string& text) {
     char colour[16];
     std::snprintf(colour, sizeof colour, "%08X", static_cast<unsigned>(argb));

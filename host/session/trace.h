@@ -9,6 +9,9 @@ namespace host {
 std::string key_event_line(std::uint32_t event_id, std::uint32_t value);
 std::string window_toggle_line(std::uint32_t window_id);
 std::string sim_key_line(unsigned virtual_key);
+// A hook a module asked for and did not get: its type, and whether the call
+// named a module ("module") or none ("null").
+std::string hook_refused_line(int hook_type, bool named_a_module);
 std::string text_line(float x, float y, std::uint32_t argb, const std::string& text);
 std::string value_line(std::uint32_t resource_id, double value);
 std::string value_line(std::uint32_t resource_id, double x, double y);

@@ -1,6 +1,7 @@
 #include "windows/windows_platform.h"
 
 #include "session/paths.h"
+#include "windows/hook_watch.h"
 #include "session/trace.h"
 
 #include <algorithm>
@@ -220,6 +221,7 @@ module_binding windows_platform::load_module(const std::string& file) {
                            (m.import_table == nullptr ? "ImportTable" : "Linkage"));
     }
     calls_.add_module(module);
+    watch_hook_installations(module, &trace_);
     return m;
 }
 

@@ -41,6 +41,7 @@ public:
     std::string default_sim_root() override { return sim_root_; }
     void key(const key_info& key, bool down) override;
     void between_frames() override;
+    void idle(unsigned milliseconds) override { pump_messages(milliseconds); }
     void set_call_conditions(const call_conditions& conditions) override {
         calls_.set_conditions(conditions);
     }

@@ -194,6 +194,11 @@ GpStatus GdipCreateFontFamilyFromName(const WCHAR* name, GpFontCollection* colle
     return create("GdipCreateFontFamilyFromName", "family", family);
 }
 
+GpStatus GdipGetGenericFontFamilyMonospace(GpFontFamily** family) {
+    record("GdipGetGenericFontFamilyMonospace", arg(static_cast<const void*>(family)));
+    return create("GdipGetGenericFontFamilyMonospace", "family", family);
+}
+
 GpStatus GdipDeleteFontFamily(GpFontFamily* family) {
     return destroy("GdipDeleteFontFamily", family);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -21,10 +22,28 @@ HMODULE module_holding(const void* address) {
             ::dlclose(loaded); // the reference count as it was
             void* program = ::dlopen(nullptr, RTLD_LAZY);
             if (program != nullptr) ::dlclose(program);
-            if (loaded != program) return reinterpret_cast<HMODULE>(loaded);
+            if (loaded != program) {
+                auto module = reinterpret_cast<HMODULE>(loaded);
+                the_world().shared_object_files[module] = info.dli_fname;
+                return module;
+            }
         }
     }
     return the_world().program_module;
+}
+
+// Whether Windows would refuse `module` for a hook: its file's path does not
+// fit MAX_PATH.
+bool refused_for_hooks(HINSTANCE module) {
+    if (module == nullptr) return false;
+    const auto& w = the_world();
+    if (module == w.program_module) return w.program_module_path.size() >= MAX_PATH;
+    const auto file = w.shared_object_files.find(module);
+    if (file == w.shared_object_files.end()) return false;
+    char resolved[4096];
+    const char* path =
+        ::realpath(file->second.c_str(), resolved) != nullptr ? resolved : file->second.c_str();
+    return standin::windows_path_of(path).size() >= MAX_PATH;
 }
 
 std::string process_directory() {
@@ -62,8 +81,9 @@ HWND create_window(const std::string& class_name) {
     return window;
 }
 
-void set_program_module(HMODULE module) {
+void set_program_module(HMODULE module, const std::string& windows_path) {
     the_world().program_module = module;
+    the_world().program_module_path = windows_path;
 }
 
 void set_scan_code_down(BYTE scan_code, bool down) {
@@ -87,6 +107,19 @@ bool deliver_key_message(WPARAM virtual_key, LPARAM lparam) {
 
 int installed_hooks() {
     return static_cast<int>(the_world().hooks.size());
+}
+
+void on_hook_refused(std::function<void(int hook_type, HINSTANCE module)> observer) {
+    the_world().hook_refused = std::move(observer);
+}
+
+void set_tick_count(DWORD ms) {
+    the_world().tick_count = ms;
+}
+
+void set_keyboard_repeat(UINT delay_setting, DWORD speed_setting) {
+    the_world().keyboard_delay = delay_setting;
+    the_world().keyboard_speed = speed_setting;
 }
 
 } // namespace standin
@@ -117,6 +150,14 @@ DWORD GetCurrentThreadId() {
     return 1;
 }
 
+DWORD GetTickCount() {
+    record("GetTickCount");
+    auto& w = the_world();
+    if (w.tick_count) return *w.tick_count;
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
 int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR source, int source_length,
                         LPWSTR target, int target_length) {
     record("MultiByteToWideChar", arg(code_page), arg(flags), arg(source), arg(source_length),
@@ -144,10 +185,16 @@ HWND FindWindowA(LPCSTR class_name, LPCSTR window_name) {
 HHOOK SetWindowsHookExA(int hook_type, HOOKPROC proc, HINSTANCE module, DWORD thread_id) {
     record("SetWindowsHookExA", arg(hook_type), arg(reinterpret_cast<const void*>(proc)),
            arg(static_cast<const void*>(module)), arg(thread_id));
-    if (auto r = scripted("SetWindowsHookExA")) return reinterpret_cast<HHOOK>(*r);
-    auto hook = static_cast<HHOOK>(new_handle());
-    the_world().hooks.push_back({hook, proc});
-    return hook;
+    auto& w = the_world();
+    const auto scripted_result = scripted("SetWindowsHookExA");
+    if (scripted_result && *scripted_result != 0) return reinterpret_cast<HHOOK>(*scripted_result);
+    if (!scripted_result && !refused_for_hooks(module)) {
+        auto hook = static_cast<HHOOK>(new_handle());
+        w.hooks.push_back({hook, proc});
+        return hook;
+    }
+    if (w.hook_refused) w.hook_refused(hook_type, module);
+    return nullptr;
 }
 
 BOOL UnhookWindowsHookEx(HHOOK hook) {
@@ -178,4 +225,21 @@ SHORT GetKeyState(int virtual_key) {
     auto& states = the_world().key_states;
     auto it = states.find(virtual_key);
     return it == states.end() ? 0 : it->second;
+}
+
+BOOL SystemParametersInfoA(UINT action, UINT ui_param, LPVOID pv_param, UINT win_ini) {
+    record("SystemParametersInfoA", hex(action), arg(ui_param),
+           arg(static_cast<const void*>(pv_param)), arg(win_ini));
+    if (auto r = scripted("SystemParametersInfoA")) return static_cast<BOOL>(*r);
+    auto& w = the_world();
+    if (pv_param == nullptr) return FALSE;
+    if (action == SPI_GETKEYBOARDDELAY) {
+        *static_cast<UINT*>(pv_param) = w.keyboard_delay;
+        return TRUE;
+    }
+    if (action == SPI_GETKEYBOARDSPEED) {
+        *static_cast<DWORD*>(pv_param) = w.keyboard_speed;
+        return TRUE;
+    }
+    return FALSE;
 }

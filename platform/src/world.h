@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -31,11 +32,18 @@ struct world {
     std::optional<std::string> current_directory;
     std::map<std::string, HWND> windows;
     HMODULE program_module = nullptr;
+    std::string program_module_path; // its file, as Windows would name it
+    // The files of the shared objects GetModuleHandleExW answered with.
+    std::map<HMODULE, std::string> shared_object_files;
+    std::function<void(int, HINSTANCE)> hook_refused;
     std::vector<hook> hooks;    // installation order; the last installed runs first
     std::size_t delivering = 0; // hooks still to run for the message being delivered
     bool reached_window = false;
     BYTE scan_codes[256] = {};
     std::map<int, SHORT> key_states;
+    std::optional<DWORD> tick_count; // unset: the real clock
+    UINT keyboard_delay = 1;
+    DWORD keyboard_speed = 31;
     int directinput_objects = 0;
     int keyboard_devices = 0;
     std::map<const void*, gdip_object> gdip_objects;

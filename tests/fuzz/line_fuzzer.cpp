@@ -1,8 +1,8 @@
 // Feeds whole files to the line reader and compares its lines with text
-// mode's rules applied the plainest way: a byte at a time, CR LF to LF, the
-// file ended at Ctrl-Z, then pieces of at most 1498 characters that end after
-// a line feed. The search for an identifier must find the same lines that
-// name it.
+// mode's rules applied the plainest way: a byte at a time, a leading UTF-8
+// byte-order mark dropped, CR LF to LF, a lone CR to LF, the file ended at Ctrl-Z, then pieces of
+// at most 1498 characters that end after a line feed. The search for an identifier must find the
+// same lines that name it.
 #include "fuzz_root.h"
 
 #include "data/data_file.h"
@@ -19,9 +19,12 @@ namespace {
 
 std::vector<std::string> plain_lines(const std::uint8_t* data, std::size_t size) {
     std::string text;
-    for (std::size_t i = 0; i < size && data[i] != 26; ++i)
-        if (data[i] != '\r' || i + 1 == size || data[i + 1] != '\n')
-            text += static_cast<char>(data[i]);
+    const std::size_t first =
+        size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
+    for (std::size_t i = first; i < size && data[i] != 26; ++i) {
+        const bool paired = data[i] == '\r' && i + 1 < size && data[i + 1] == '\n';
+        if (!paired) text += data[i] == '\r' ? '\n' : static_cast<char>(data[i]);
+    }
     std::vector<std::string> lines;
     std::string piece;
     for (char c : text) {

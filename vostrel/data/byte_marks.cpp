@@ -30,11 +30,13 @@ bool processor_has_avx2() {
     return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0 && (ebx & bit_AVX2) != 0;
 }
 
-std::size_t mark_bytes_one_by_one(const char* data, std::size_t size, mark_word* feeds) {
+std::size_t mark_bytes_one_by_one(char* data, std::size_t size, mark_word* feeds, bool at_end) {
     for (std::size_t w = 0; w < mark_words(size); ++w) {
         feeds[w] = 0;
         for (std::size_t at = MARK_BITS * w; at < MARK_BITS * (w + 1) && at < size; ++at) {
             if (data[at] == CTRL_Z) return at;
+            if (data[at] == CARRIAGE_RETURN && (at + 1 < size ? data[at + 1] != LINE_FEED : at_end))
+                data[at] = LINE_FEED;
             if (data[at] == LINE_FEED) feeds[w] |= mark_word{1} << (at % MARK_BITS);
         }
     }
@@ -50,11 +52,13 @@ bool look_at_head_group(const char* data, std::size_t from, std::size_t group, s
             found = {head_search::stop::unsure, group};
             return true;
         }
-        if (at > from && data[at - 1] == LINE_FEED && folded(data[at]) == folded_head) {
+        const bool after_end =
+            at > from && (data[at - 1] == LINE_FEED || data[at - 1] == CARRIAGE_RETURN);
+        if (after_end && folded(data[at]) == folded_head) {
             found = {head_search::stop::head, at};
             return true;
         }
-        feed = feed || data[at] == LINE_FEED;
+        feed = feed || data[at] == LINE_FEED || data[at] == CARRIAGE_RETURN;
     }
     if (end - group < HEAD_GROUP || feed) return false;
     found = {head_search::stop::unsure, group};
@@ -75,9 +79,9 @@ head_search find_head(const char* data, std::size_t from, std::size_t size, char
                     : find_head_one_by_one(data, from, size, folded_head);
 }
 
-std::size_t mark_bytes(const char* data, std::size_t size, mark_word* feeds) {
-    return use_sse2 ? mark_bytes_by_sse2(data, size, feeds)
-                    : mark_bytes_one_by_one(data, size, feeds);
+std::size_t mark_bytes(char* data, std::size_t size, mark_word* feeds, bool at_end) {
+    return use_sse2 ? mark_bytes_by_sse2(data, size, feeds, at_end)
+                    : mark_bytes_one_by_one(data, size, feeds, at_end);
 }
 
 } // namespace vostrel

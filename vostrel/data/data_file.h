@@ -13,8 +13,10 @@ inline constexpr std::string_view RUNWAY_FILE_NAME = "\\vostrel\\prwydata.txt";
 inline constexpr std::string_view NAVAID_FILE_NAME = "\\vostrel\\pnavdata.txt";
 
 // `root` followed directly by `name`, in a buffer of the root's size. False,
-// with `path` left empty, when the two and the terminator do not fit: a root
-// that long names no file the readers can open.
+// with `path` left empty, when the two and the terminator do not fit (a root
+// that long names no file the readers can open) and when there is no root:
+// the module could not take it, and `name` alone would be a file at the root
+// of the current drive.
 bool compose_data_path(const char (&root)[SIM_ROOT_PATH_SIZE], std::string_view name,
                        char (&path)[SIM_ROOT_PATH_SIZE]);
 

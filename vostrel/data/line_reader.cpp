@@ -4,8 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace vostrel {
+
+namespace {
+
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+} // namespace
 
 line_reader::line_reader(FILE* file)
     : file_(file), buffer_(new char[BUFFER_SIZE]),
@@ -26,6 +33,11 @@ bool line_reader::refill() {
         failed_ = std::ferror(file_) != 0;
     }
     end_ += got;
+    if (at_start_) {
+        at_start_ = false;
+        if (std::string_view(buffer_.get(), end_).starts_with(UTF8_BYTE_ORDER_MARK))
+            begin_ = UTF8_BYTE_ORDER_MARK.size();
+    }
     marked_ = false;
     return got > 0;
 }
@@ -34,7 +46,7 @@ bool line_reader::refill() {
 // was left from the buffer before holds none: the file would have ended there.
 void line_reader::mark() {
     marked_ = true;
-    const std::size_t ctrl_z = mark_bytes(buffer_.get(), end_, feeds_.get());
+    const std::size_t ctrl_z = mark_bytes(buffer_.get(), end_, feeds_.get(), at_end_);
     if (ctrl_z < end_) {
         // The file ends cleanly there, whatever came after it.
         at_end_ = true;

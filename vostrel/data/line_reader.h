@@ -16,19 +16,20 @@ namespace vostrel {
 // The most characters one read of a line takes: its buffer holds 1499 with
 // the terminator. A longer line is seen as several lines.
 inline constexpr std::size_t LINE_PIECE_MAX = 1498;
-// Where find_head sees a line feed in every group, no line is longer than
-// 2 * HEAD_GROUP - 2 bytes, so each ends at its line feed as a piece of its
-// own.
-static_assert(2 * HEAD_GROUP - 2 < LINE_PIECE_MAX);
+// Where find_head sees a line feed or a CR in every group, no line is longer
+// than 2 * HEAD_GROUP - 1 bytes, so each ends at its line end as a piece of
+// its own.
+static_assert(2 * HEAD_GROUP - 1 < LINE_PIECE_MAX);
 
 // The lines of a file as successive reads of at most LINE_PIECE_MAX
 // characters of a file opened as text hand them out: up to and including the
 // line break, the next LINE_PIECE_MAX characters of a longer line, or the rest
 // of a last line without a line break. Text mode's rules are applied here, the
 // same in every build: CR LF reads as LF (before a line is cut into pieces),
-// a lone CR stays, and Ctrl-Z (26) ends the file. Every other byte counts, a
-// zero byte too. A read error ends the file, and the line it cut short is not
-// seen.
+// and Ctrl-Z (26) ends the file. Beyond text mode, a lone CR ends a line as LF
+// does (it reads as LF), and a UTF-8 byte-order mark at the start of the file
+// is passed over, as editors write both. Every other byte counts, a zero byte
+// too. A read error ends the file, and the line it cut short is not seen.
 class line_reader {
 public:
     // Every read asks for a multiple of this many bytes: the Windows runtime
@@ -48,6 +49,9 @@ public:
     // false when none is left. The lines before it are passed over without
     // being cut where that gives the same lines.
     bool next_named(std::string_view ident, std::string_view& line);
+
+    // Whether a read error ended the file (not its end or a Ctrl-Z).
+    bool failed() const { return failed_; }
 
 private:
     // Passes over lines that do not name `ident` without cutting them: it
@@ -77,6 +81,8 @@ private:
     // Nothing more comes from the file: its end, a Ctrl-Z or a read error.
     bool at_end_ = false;
     bool failed_ = false;
+    // No read has been made yet: the first may begin with a byte-order mark.
+    bool at_start_ = true;
 };
 
 // Defined here so that the readers' loops, which call next() once a line,
@@ -131,6 +137,8 @@ inline bool line_reader::next(std::string_view& line) {
             return true;
         }
         if (!refill()) {
+            // The file's end is known now: a lone CR that ends it is a line end.
+            if (!marked_) mark();
             // The last line without a line break, unless a read error cut it short.
             if (end_ == begin_ || failed_) return false;
             line = take(end_ - begin_, end_ - begin_);

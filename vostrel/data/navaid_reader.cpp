@@ -6,6 +6,10 @@
 #include "data/data_line.h"
 #include "data/navaid_reader.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace vostrel {
 
 namespace {
@@ -29,13 +33,17 @@ struct navaid_tokens {
 
 } // namespace
 
+// The airport's navaids are gathered aside and moved in at the end, which
+// cannot fail: a load that fails part-way (out of memory, a read error)
+// leaves the list on show as it was.
 void read_navaid_data(text ident) {
     char path[SIM_ROOT_PATH_SIZE];
     if (!compose_data_path(state.sim_root_path, NAVAID_FILE_NAME, path)) return;
     const data_file file(path);
     if (!file.is_open()) return;
-    state.navaids.count = 0;
 
+    std::array<navaid_entry, MAX_NAVAIDS + 1> fresh;
+    std::int32_t count = 0;
     line_reader lines(file.get());
     // Only whether the identifier in force is the requested one matters, so
     // the lines of other airports are never copied.
@@ -56,16 +64,20 @@ void read_navaid_data(text ident) {
         tokens.take(
             std::string_view(prepared.data() + identifier_end, prepared.size() - identifier_end));
 
-        if (state.navaids.count < MAX_NAVAIDS) {
-            ++state.navaids.count;
-            navaid_entry& entry = state.navaids.table[state.navaids.count];
+        if (count < MAX_NAVAIDS) {
+            navaid_entry& entry = fresh[static_cast<std::size_t>(++count)];
             entry.airport = ident;
             entry.label = tokens.label;
             entry.frequency = tokens.frequency;
             entry.type = tokens.type;
         }
-        if (state.navaids.count > 0) state.navaids.top = 1;
     }
+    if (lines.failed()) return;
+
+    // Slots above the count keep what an earlier load left.
+    std::move(fresh.begin() + 1, fresh.begin() + 1 + count, std::begin(state.navaids.table) + 1);
+    state.navaids.count = count;
+    if (count > 0) state.navaids.top = 1;
 }
 
 } // namespace vostrel

@@ -54,7 +54,9 @@ struct runway_sub_fields {
 };
 
 // Fills the runway table and the header from the airport's line, whose
-// identifier ends at `blank`.
+// identifier ends at `blank`. Everything is made aside first and then moved
+// in, which cannot fail: a load that fails part-way (out of memory) leaves
+// the airport on show as it was.
 void load_airport(std::string_view line, std::size_t blank, const text& ident) {
     char buffer[LINE_PIECE_MAX];
     const std::span<char> prepared = prepare_line(line, std::span<char, LINE_PIECE_MAX>(buffer));
@@ -68,17 +70,23 @@ void load_airport(std::string_view line, std::size_t blank, const text& ident) {
             fields[position] = prepared.subspan(
                 static_cast<std::size_t>(field.data() - prepared.data()), field.size());
 
-    state.runways.count = 0;
+    std::array<runway_entry, MAX_RUNWAYS + 1> fresh;
+    std::int32_t count = 0;
     runway_sub_fields sub_fields;
     for (std::size_t position = FIRST_RUNWAY_FIELD; position <= FIELDS_KEPT; ++position) {
         if (fields[position].empty()) continue;
         sub_fields.take(fields[position]);
-        if (state.runways.count >= MAX_RUNWAYS) continue;
-        ++state.runways.count;
-        state.runways.table[state.runways.count] = sub_fields.entry();
+        if (count >= MAX_RUNWAYS) continue;
+        fresh[static_cast<std::size_t>(++count)] = sub_fields.entry();
     }
-    state.loaded_ident = ident;
-    state.airport_elevation = text(fields[2].data(), fields[2].size());
+    text loaded_ident = ident;
+    text elevation(fields[2].data(), fields[2].size());
+
+    // Slots above the count keep what an earlier load left.
+    std::move(fresh.begin() + 1, fresh.begin() + 1 + count, std::begin(state.runways.table) + 1);
+    state.runways.count = count;
+    state.loaded_ident = std::move(loaded_ident);
+    state.airport_elevation = std::move(elevation);
     state.runways.top = 1;
 }
 

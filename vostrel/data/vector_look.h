@@ -24,13 +24,14 @@ head_search find_head_with(const char* data, std::size_t from, std::size_t size,
     static_assert(MARK_BITS == 32 && HEAD_GROUP % MARK_BITS == 0);
     using vector = typename Lanes::vector;
     const vector feed = Lanes::splat(LINE_FEED);
+    const vector carriage_return = Lanes::splat(CARRIAGE_RETURN);
     const vector ctrl_z = Lanes::splat(CTRL_Z);
     const vector head = Lanes::splat(folded_head);
     const vector fold = Lanes::splat(0x20);
     head_search found{};
-    // A wanted start is a line feed's bit moved on by one, carried from word
-    // to word, where a folded byte is the head. The first byte is a line
-    // start but not a later one.
+    // A wanted start is a line end's bit (a line feed or a CR) moved on by
+    // one, carried from word to word, where a folded byte is the head. The
+    // first byte is a line start but not a later one.
     mark_word carry = 0;
     std::size_t group = from;
     for (; group + HEAD_GROUP <= size; group += HEAD_GROUP) {
@@ -38,7 +39,8 @@ head_search find_head_with(const char* data, std::size_t from, std::size_t size,
         vector ctrl_zs = Lanes::splat(0);
         for (std::size_t at = group; at < group + HEAD_GROUP; at += MARK_BITS) {
             const vector bytes = Lanes::load(data + at);
-            const mark_word feeds = Lanes::equal(bytes, feed);
+            const mark_word feeds =
+                Lanes::equal(bytes, feed) | Lanes::equal(bytes, carriage_return);
             const mark_word starts =
                 (feeds << 1 | carry) & Lanes::equal(Lanes::either(bytes, fold), head);
             ctrl_zs = Lanes::either(ctrl_zs, Lanes::compare(bytes, ctrl_z));

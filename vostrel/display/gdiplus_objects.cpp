@@ -35,8 +35,14 @@ world_pen::~world_pen() {
     if (native_ != nullptr) gdip::GdipDeletePen(native_);
 }
 
+// Without the family (a fresh Wine prefix has no "Courier New"), the
+// system's fixed-pitch family keeps the texts on their grid.
 font_family::font_family(const WCHAR* name) {
-    gdip::GdipCreateFontFamilyFromName(name, nullptr, &native_);
+    if (gdip::GdipCreateFontFamilyFromName(name, nullptr, &native_) == Gdiplus::Ok &&
+        native_ != nullptr)
+        return;
+    native_ = nullptr;
+    if (gdip::GdipGetGenericFontFamilyMonospace(&native_) != Gdiplus::Ok) native_ = nullptr;
 }
 
 font_family::~font_family() {

@@ -57,7 +57,8 @@ private:
     Gdiplus::GpPen* native_ = nullptr;
 };
 
-// A family from the system's installed fonts.
+// A family from the system's installed fonts, or, where it is not installed,
+// the system's generic fixed-pitch family.
 class font_family {
 public:
     explicit font_family(const WCHAR* name);

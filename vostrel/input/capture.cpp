@@ -3,11 +3,14 @@
 #include "state/gauge_state.h"
 #include "input/keyboard_device.h"
 #include "input/keyboard_hook.h"
+#include "state/keyboard_values.h"
 
 namespace vostrel {
 
 void capture_start_sequence() {
     state.capture_active = 1;
+    // A Backspace still held from the last capture does not repeat into this one.
+    keyboard.backspace = {};
     set_keyboard_hook(1);
     open_keyboard_device();
 }

@@ -1,5 +1,5 @@
-// The thread keyboard hook of one capture: it withholds keyboard messages
-// from the simulator's window under a fixed rule.
+// The thread keyboard hook of one capture: it withholds from the simulator's
+// window the messages of the keys the display reads.
 #pragma once
 
 #include "win_api.h"
@@ -12,8 +12,9 @@ namespace vostrel {
 // simulator window and module handle are looked up again first.
 void set_keyboard_hook(std::int32_t on);
 
-// Modifiers pass; otherwise 'S', 'G' or 'Z' down or toggled withholds every
-// keyboard message, whatever its key.
+// Withholds every message (press, repeats, release) of a display key
+// (display_keys.h) pressed without Shift, Control or left Alt; every other
+// key, and a display key pressed with a modifier, reaches the window.
 LRESULT CALLBACK keyboard_hook_proc(int code, WPARAM wparam, LPARAM lparam) noexcept;
 
 } // namespace vostrel

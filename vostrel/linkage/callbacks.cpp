@@ -66,6 +66,15 @@ void connect_display(const GAUGEHDR* gauge) {
     if (state.gdiplus_token == 0) state.gdiplus_token = gdiplus_start();
 }
 
+// Capture is one for the whole module, and every connected display shows it
+// and polls for it (mouse functions are not told which display they belong
+// to): a display going away ends it only when no other display stays.
+bool no_other_display(const GAUGEHDR* gauge) {
+    const std::vector<const GAUGEHDR*>& displays = state.connected_displays;
+    return std::all_of(displays.begin(), displays.end(),
+                       [&](const GAUGEHDR* connected) { return connected == gauge; });
+}
+
 void disconnect_display(const GAUGEHDR* gauge) {
     std::vector<const GAUGEHDR*>& displays = state.connected_displays;
     auto connected = std::find(displays.begin(), displays.end(), gauge);
@@ -91,7 +100,7 @@ void PANEL_API v2_callback(GAUGEHDR* gauge, SINT32 service_id, UINT32) noexcept 
             connect_display(gauge);
             break;
         case PANEL_SERVICE_DISCONNECT:
-            end_capture_left_on();
+            if (no_other_display(gauge)) end_capture_left_on();
             disconnect_display(gauge);
             break;
         default:

@@ -7,12 +7,20 @@
 #include "win_api.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 namespace vostrel {
 
 inline constexpr std::size_t KEY_STATE_SIZE = 256;
 using key_state = std::array<BYTE, KEY_STATE_SIZE>;
+
+// When a held Backspace next removes a letter, on GetTickCount's clock, and
+// the time between two removals; set at each press.
+struct backspace_repeat {
+    DWORD next_ms = 0;
+    DWORD interval_ms = 0;
+};
 
 struct keyboard_values {
     IDirectInput8A* direct_input = nullptr;
@@ -27,6 +35,11 @@ struct keyboard_values {
     text input_error_text;
     // Key state of the last successful read, by DirectInput scan code.
     key_state prev_key_state = {};
+    // Keys, by scan code, whose press the hook withheld: their repeats and
+    // their release are withheld too, so the simulator sees a key's messages
+    // whole or not at all. Emptied when the hook is installed.
+    std::bitset<KEY_STATE_SIZE> withheld_keys;
+    backspace_repeat backspace;
 };
 
 inline keyboard_values keyboard;

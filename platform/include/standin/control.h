@@ -7,6 +7,7 @@
 #include "standin/windows.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ std::string linux_path_of(const std::string& windows_path);
 HWND create_window(const std::string& class_name);
 // GetModuleHandleExW from an address answers, for an address inside a shared
 // object a host loaded, that object's dlopen handle, and for one inside the
-// test program itself this `module` (null until set, after each reset).
-void set_program_module(HMODULE module);
+// test program itself this `module` (null until set, after each reset),
+// whose file Windows would name `windows_path`.
+void set_program_module(HMODULE module, const std::string& windows_path = {});
 
 // ----- keyboard
 // The DirectInput state of one scan code (bit 7 while down) and what
@@ -58,6 +60,17 @@ void set_key_state(int virtual_key, SHORT state);
 // window, false when a hook withheld it.
 bool deliver_key_message(WPARAM virtual_key, LPARAM lparam);
 int installed_hooks();
+// As Windows, SetWindowsHookExA refuses a module handle whose file's path
+// (as Wine names it) is MAX_PATH characters or more. `observer` hears of
+// every refused installation, with the hook type and the module passed.
+void on_hook_refused(std::function<void(int hook_type, HINSTANCE module)> observer);
+// GetTickCount follows the real clock until a test sets it; from then on it
+// answers `ms` until set again (a driven clock), back to real at reset().
+void set_tick_count(DWORD ms);
+// What SystemParametersInfoA answers for the keyboard's repeat: the delay
+// setting 0 to 3 and the speed setting 0 to 31 (by default 1 and 31, as
+// Windows installs them).
+void set_keyboard_repeat(UINT delay_setting, DWORD speed_setting);
 int live_directinput_objects();
 int live_keyboard_devices();
 

@@ -113,6 +113,7 @@ GpStatus GdipDeletePen(GpPen* pen);
 GpStatus GdipCreateFontFamilyFromName(const WCHAR* name, GpFontCollection* collection,
                                       GpFontFamily** family);
 GpStatus GdipDeleteFontFamily(GpFontFamily* family);
+GpStatus GdipGetGenericFontFamilyMonospace(GpFontFamily** family);
 GpStatus GdipCreateFont(const GpFontFamily* family, REAL em_size, INT style, Unit unit,
                         GpFont** font);
 GpStatus GdipDeleteFont(GpFont* font);

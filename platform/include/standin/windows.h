@@ -65,6 +65,13 @@ inline constexpr int VK_CONTROL = 0x11;
 inline constexpr int VK_MENU = 0x12;
 inline constexpr int VK_UP = 0x26;
 inline constexpr int VK_DOWN = 0x28;
+inline constexpr int VK_LMENU = 0xA4;
+
+inline constexpr int HC_ACTION = 0;
+inline constexpr int HC_NOREMOVE = 3;
+
+inline constexpr UINT SPI_GETKEYBOARDSPEED = 0x000A;
+inline constexpr UINT SPI_GETKEYBOARDDELAY = 0x0016;
 
 inline constexpr UINT CP_ACP = 0;
 
@@ -97,6 +104,8 @@ inline constexpr DWORD GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS = 0x4;
 // Only the form with FROM_ADDRESS is modelled: the module holding the address.
 BOOL GetModuleHandleExW(DWORD flags, LPCWSTR module_name, HMODULE* module);
 DWORD GetCurrentThreadId();
+// Milliseconds since the machine started, wrapping after 49.7 days.
+DWORD GetTickCount();
 int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR source, int source_length,
                         LPWSTR target, int target_length);
 
@@ -106,3 +115,6 @@ HHOOK SetWindowsHookExA(int hook_type, HOOKPROC proc, HINSTANCE module, DWORD th
 BOOL UnhookWindowsHookEx(HHOOK hook);
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wparam, LPARAM lparam);
 SHORT GetKeyState(int virtual_key);
+// Only the keyboard's repeat settings are modelled (SPI_GETKEYBOARDDELAY,
+// SPI_GETKEYBOARDSPEED), each written to pvParam as a UINT/DWORD.
+BOOL SystemParametersInfoA(UINT action, UINT ui_param, LPVOID pv_param, UINT win_ini);

@@ -1,6 +1,6 @@
-// Both ways of marking a block's line feeds and finding its first Ctrl-Z
-// against the bytes themselves, for every block size up to a few words and
-// every position of the first Ctrl-Z.
+// Both ways of marking a block's line ends (lone CRs made line feeds) and
+// finding its first Ctrl-Z against the bytes themselves, for every block size
+// up to a few words and every position of the first Ctrl-Z.
 #include "data/byte_marks.h"
 #include "search_samples.h"
 
@@ -14,30 +14,42 @@ using namespace vostrel;
 
 namespace {
 
-using marker = std::size_t (*)(const char*, std::size_t, mark_word*);
+using marker = std::size_t (*)(char*, std::size_t, mark_word*, bool);
 
-TEST(ByteMarks, FeedsAreMarkedUpToTheFirstCtrlZ) {
+// Every way against the bytes themselves: up to the first Ctrl-Z, a line
+// feed is marked, a CR not followed by a line feed (the last byte's only at
+// the file's end) is made a line feed and marked, nothing else changes.
+TEST(ByteMarks, LineEndsAreMarkedAndLoneCarriageReturnsMadeLineFeedsUpToTheFirstCtrlZ) {
     ASSERT_TRUE(processor_has_sse2()) << "every x86-64 processor has SSE2";
     std::mt19937 random(11);
     for (const marker mark : {&mark_bytes_one_by_one, &mark_bytes_by_sse2, &mark_bytes}) {
         for (std::size_t size = 0; size <= 4 * MARK_BITS + 5; ++size) {
             for (std::size_t ctrl_z = 0; ctrl_z <= size; ++ctrl_z) {
-                // Line feeds and near misses (9, 11, 25, 27) at random, then a
-                // Ctrl-Z at `ctrl_z` (none when it is `size`) and more after it.
-                std::string bytes(size, 'x');
-                for (char& c : bytes)
-                    c = "\n\t\v\x19\x1B\nab"[random() % 8];
-                if (ctrl_z < size) bytes[ctrl_z] = 26;
-                if (ctrl_z + 3 < size) bytes[ctrl_z + 3] = 26;
+                for (bool at_end : {false, true}) {
+                    // Line feeds, CRs and near misses (9, 11, 12, 25, 27) at
+                    // random, then a Ctrl-Z at `ctrl_z` (none when it is
+                    // `size`) and more after it.
+                    std::string bytes(size, 'x');
+                    for (char& c : bytes)
+                        c = "\n\r\r\t\v\f\x19\x1B\nab"[random() % 11];
+                    if (ctrl_z < size) bytes[ctrl_z] = 26;
+                    if (ctrl_z + 3 < size) bytes[ctrl_z + 3] = 26;
+                    std::string expected = bytes;
+                    for (std::size_t at = 0; at < ctrl_z; ++at)
+                        if (bytes[at] == '\r' && (at + 1 < size ? bytes[at + 1] != '\n' : at_end))
+                            expected[at] = '\n';
 
-                std::vector<mark_word> feeds(mark_words(size) + 1, 0xDEADBEEF);
-                ASSERT_EQ(mark(bytes.data(), size, feeds.data()), ctrl_z) << size;
-                for (std::size_t at = 0; at < ctrl_z; ++at) {
-                    const bool marked = (feeds[at / MARK_BITS] >> (at % MARK_BITS) & 1) != 0;
-                    ASSERT_EQ(marked, bytes[at] == '\n') << size << " at " << at;
+                    std::vector<mark_word> feeds(mark_words(size) + 1, 0xDEADBEEF);
+                    ASSERT_EQ(mark(bytes.data(), size, feeds.data(), at_end), ctrl_z) << size;
+                    ASSERT_EQ(bytes.substr(0, ctrl_z), expected.substr(0, ctrl_z))
+                        << size << " " << at_end;
+                    for (std::size_t at = 0; at < ctrl_z; ++at) {
+                        const bool marked = (feeds[at / MARK_BITS] >> (at % MARK_BITS) & 1) != 0;
+                        ASSERT_EQ(marked, expected[at] == '\n') << size << " at " << at;
+                    }
+                    // Nothing is written past the words the block has.
+                    ASSERT_EQ(feeds[mark_words(size)], 0xDEADBEEF);
                 }
-                // Nothing is written past the words the block has.
-                ASSERT_EQ(feeds[mark_words(size)], 0xDEADBEEF);
             }
         }
     }
@@ -55,6 +67,11 @@ TEST(ByteMarks, HeadSearchStopsAtTheFirstWantedLineStartOrWhereALineMayBeCut) {
     const std::string group_of_x(HEAD_GROUP, 'x');
     const head_case cases[] = {
         {"xx\nKa\nk", 0, stop::head, 3},
+        // A CR followed by the head is a lone one: its line starts there.
+        {"xx\rKa", 0, stop::head, 3},
+        {"xx\r\nKa", 0, stop::head, 4},
+        // A group whose only line end is a CR is no unsure one.
+        {group_of_x.substr(1) + "\r" + group_of_x.substr(1) + "\rK", 0, stop::head, 2 * HEAD_GROUP},
         {"xx\nka", 0, stop::head, 3},
         // The first byte starts a line but is not a later start.
         {"Kx\nyK\nk", 0, stop::head, 6},

@@ -73,9 +73,26 @@ TEST_F(NavaidReader, LinesWithoutIdentifierInheritItAndMissingTokensCarryOver) {
                                 }));
 }
 
+TEST_F(NavaidReader, LoneCarriageReturnsEndLinesAndAByteOrderMarkIsPassedOver) {
+    write_navaids("\xEF\xBB\xBFKXYZ AAA VOR 113.10\r BBB NDB 415\rKSMP CCC VOR 110.00\r");
+    read_navaid_data("KXYZ");
+    EXPECT_EQ(loaded_navaids(),
+              (navaids{{"KXYZ", "AAA", "VOR", "113.10"}, {"KXYZ", "BBB", "NDB", "415"}}));
+}
+
+TEST_F(NavaidReader, AnEmptyRootReadsNothing) {
+    write_navaids("KXYZ AAA VOR 113.10\n");
+    read_navaid_data("KXYZ");
+    state.sim_root_path[0] = '\0';
+    standin::clear_calls();
+    read_navaid_data("KSMP");
+    EXPECT_TRUE(standin::call_texts().empty());
+    EXPECT_EQ(loaded_navaids(), (navaids{{"KXYZ", "AAA", "VOR", "113.10"}}));
+}
+
 TEST_F(NavaidReader, TabsBytesAbove127AndZeroBytesStayInTheTokens) {
     const char bytes[] = "KXYZ A\tB \xE9x\xFF 1\0"
-                         "2\rKXYZ\n";
+                         "2 KXYZ\n";
     write_navaids(std::string(bytes, sizeof bytes - 1));
     read_navaid_data("KXYZ");
     EXPECT_EQ(loaded_navaids(), (navaids{{"KXYZ", "A\tB", "\xE9X\xFF",
@@ -134,12 +151,16 @@ TEST_F(NavaidReader, AirportNotInTheFileEmptiesTheListAndMissingFileKeepsIt) {
     EXPECT_EQ(state.navaids.count, 2);
 }
 
-TEST_F(NavaidReader, ReadErrorKeepsTheEntriesStoredSoFar) {
+// The list is the file's whole list or the one before it, never a part.
+TEST_F(NavaidReader, ReadErrorKeepsTheListAsItWas) {
+    write_navaids("KSMP SSS VOR 110.00\n");
+    read_navaid_data("KSMP");
+    state.navaids.top = 1;
     write_navaids("KXYZ AAA VOR 113.10\nKXYZ BBB NDB 320\nKXYZ CCC NDB 330\n");
     standin::script_result("open_data_file read", 30);
     standin::script_result("open_data_file read", -1);
     read_navaid_data("KXYZ");
-    EXPECT_EQ(loaded_navaids(), (navaids{{"KXYZ", "AAA", "VOR", "113.10"}}));
+    EXPECT_EQ(loaded_navaids(), (navaids{{"KSMP", "SSS", "VOR", "110.00"}}));
 }
 
 TEST_F(NavaidReader, SameAirportManyTimesInARow) {

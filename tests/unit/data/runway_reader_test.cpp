@@ -116,8 +116,7 @@ TEST_F(RunwayReader, DegreesBeyondThirtyTwoBitsAreHeldAtTheBound) {
 }
 
 TEST_F(RunwayReader, FieldsAreSeparatedByRunsOfBlanksOnly) {
-    // CR alone is no line end in text mode: it is a blank inside the line.
-    write_runways("KXYZ   0  1\xE9  09\tL_\xC4x_\t094 ab\r27  \r\n");
+    write_runways("KXYZ   0  1\xE9  09\tL_\xC4x_\t094 ab  27  \r\n");
     read_runway_data("KXYZ");
     EXPECT_EQ(state.airport_elevation, "1\xE9");
     EXPECT_EQ(loaded_runways(), (std::vector<runway>{{"09\tL", "\xC4X", 94, 0, "", 94},
@@ -247,6 +246,33 @@ TEST_F(RunwayReader, PathIsTheRootFollowedByTheFileNameOrNothingWhenTooLong) {
     load_previous_airport();
     std::memset(state.sim_root_path, 'F', 239);
     state.sim_root_path[239] = '\0';
+    standin::clear_calls();
+    read_runway_data("KPRV");
+    EXPECT_TRUE(standin::call_texts().empty());
+    expect_previous_airport_kept();
+}
+
+// Files as editors save them: lines ended by lone CRs (the "Macintosh"
+// setting), and a UTF-8 byte-order mark before the first airport.
+TEST_F(RunwayReader, LoneCarriageReturnsEndLinesAndAByteOrderMarkIsPassedOver) {
+    write_runways("KAAA 0 1 18_A1_180\rKXYZ 0 13\rKSMP 0 5 04L_S1_040\r");
+    read_runway_data("KXYZ");
+    EXPECT_EQ(state.loaded_ident, "KXYZ");
+    EXPECT_EQ(state.airport_elevation, "13");
+    EXPECT_EQ(loaded_runways(), std::vector<runway>{});
+
+    write_runways("\xEF\xBB\xBFKAAA 0 1 18_A1_180\r\nKXYZ 0 13 09\r\n");
+    read_runway_data("KAAA");
+    EXPECT_EQ(state.loaded_ident, "KAAA");
+    EXPECT_EQ(loaded_runways(), (std::vector<runway>{{"18", "A1", 180, 0, "", 180}}));
+}
+
+// A root the module could not take (too long for its buffer, or no directory
+// at all) leaves it empty: nothing is read, never the data folder at the root
+// of the current drive.
+TEST_F(RunwayReader, AnEmptyRootReadsNothing) {
+    load_previous_airport();
+    state.sim_root_path[0] = '\0';
     standin::clear_calls();
     read_runway_data("KPRV");
     EXPECT_TRUE(standin::call_texts().empty());

@@ -70,23 +70,40 @@ TEST_F(TextFile, LinesAreTheTextModeReadsOfAtMost1498Characters) {
         {"AB", {"AB"}},
         {"A\nB\n", {"A\n", "B\n"}},
         {"A\r\nB\r\n", {"A\n", "B\n"}},
-        {"A\rB\r", {"A\rB\r"}},
-        {"A\r\r\nB", {"A\r\n", "B"}},
+        // A lone CR ends a line as LF does, and reads as LF.
+        {"A\rB\r", {"A\n", "B\n"}},
+        {"A\r\r\nB", {"A\n", "\n", "B"}},
+        {"A\r\nB\rC\n", {"A\n", "B\n", "C\n"}},
         {"A\n\n", {"A\n", "\n"}},
         {"A\n\x1A"
          "B\n",
          {"A\n"}},
-        {"A\r\x1A\n", {"A\r"}},
+        {"A\r\x1A\n", {"A\n"}},
         {"\x1A"
          "A\n",
          {}},
-        {"A\r", {"A\r"}},
+        {"A\r", {"A\n"}},
+        // A UTF-8 byte-order mark is passed over at the file's start only.
+        {"\xEF\xBB\xBF"
+         "A\n",
+         {"A\n"}},
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF", {"\xEF\xBB\xBF"}},
+        {"\xEF\xBB"
+         "A\n",
+         {"\xEF\xBB"
+          "A\n"}},
+        {"A\n\xEF\xBB\xBF"
+         "B\n",
+         {"A\n", "\xEF\xBB\xBF"
+                 "B\n"}},
         {std::string("A\0B\nC\n", 6), {std::string("A\0B\n", 4), "C\n"}},
         {"\xE9\xFF\n", {"\xE9\xFF\n"}},
         {LONG + "\n", {LONG, "\n"}},
         {LONG.substr(1) + "\n", {LONG.substr(1) + "\n"}},
         // Text mode makes CR LF one character before the piece is cut.
         {LONG.substr(1) + "\r\nB", {LONG.substr(1) + "\n", "B"}},
+        {LONG.substr(1) + "\rB", {LONG.substr(1) + "\n", "B"}},
         {LONG + LONG + "yz", {LONG, LONG, "yz"}},
     };
     for (const auto& c : cases)
@@ -96,7 +113,12 @@ TEST_F(TextFile, LinesAreTheTextModeReadsOfAtMost1498Characters) {
 TEST_F(TextFile, CarriageReturnLineFeedSplitAcrossReadsIsOneLineFeed) {
     // Reads of three bytes put the CR of every line at the end of a read.
     standin::script_result("open_data_file read", 3, 100);
-    EXPECT_EQ(lines_of("AB\r\nCD\r\nE\r\r\n"), (lines{"AB\n", "CD\n", "E\r\n"}));
+    EXPECT_EQ(lines_of("AB\r\nCD\r\nE\r\r\n"), (lines{"AB\n", "CD\n", "E\n", "\n"}));
+    // A lone CR at the end of a read is a line end once the next read shows it.
+    EXPECT_EQ(lines_of("AB\rCD\rEF\r"), (lines{"AB\n", "CD\n", "EF\n"}));
+    EXPECT_EQ(lines_of("\xEF\xBB\xBF"
+                       "AB\n"),
+              (lines{"AB\n"}));
 }
 
 TEST_F(TextFile, LargeFileReadsAsTheSameLinesInEveryBlock) {
@@ -122,9 +144,10 @@ TEST_F(TextFile, CarriageReturnLineFeedAndCtrlZOnTheBoundaryOfTheReadBlocks) {
         expected.push_back(body + "\n");
         expected.push_back("z\n");
         EXPECT_TRUE(lines_of(head + body + "\r\nz\r\n") == expected) << "CR at " << cr;
-        // A Ctrl-Z right after the CR ends the file and leaves the CR alone.
+        // A lone CR is a line end on either side of the boundary too.
+        EXPECT_TRUE(lines_of(head + body + "\rz\r") == expected) << "CR at " << cr;
+        // A Ctrl-Z right after the CR ends the file; the CR, alone, ends the line.
         expected.pop_back();
-        expected.back() = body + "\r";
         EXPECT_TRUE(lines_of(head + body + "\r\x1A\nz\r\n") == expected) << "CR at " << cr;
     }
 }
@@ -168,7 +191,12 @@ TEST_F(TextFile, SearchForAnIdentifierPassesOverOnlyLinesThatDoNotNameIt) {
         {LONG + "KXYZ 1\n", "KXYZ", {"KXYZ 1\n"}},
         {"A\n" + std::string(HEAD_GROUP * 3, 'x') + "\nKXYZ 2\n", "KXYZ", {"KXYZ 2\n"}},
         // A line of CR LF alone, a lone CR, and a line after a Ctrl-Z.
-        {"\r\nKXYZ\rA\nKXYZ 1\n\x1AKXYZ 2\n", "KXYZ", {"KXYZ\rA\n", "KXYZ 1\n"}},
+        {"\r\nKXYZ\rA\nKXYZ 1\n\x1AKXYZ 2\n", "KXYZ", {"KXYZ\n", "KXYZ 1\n"}},
+        // Lines ended by lone CRs, alone or among LF lines: each its own line.
+        {"KAAA 1\rKXYZ 2\rKSMP 3\r", "KXYZ", {"KXYZ 2\n"}},
+        {"KAAA 1\rKXYZ 2\nKSMP 3\rKXYZ 4\n", "KXYZ", {"KXYZ 2\n", "KXYZ 4\n"}},
+        {block + "KAAA 1\rKXYZ 2\r" + block, "KXYZ", {"KXYZ 2\n"}},
+        {"\xEF\xBB\xBFKXYZ 1\nKXYZ 2\n", "KXYZ", {"KXYZ 1\n", "KXYZ 2\n"}},
         {block + "KXYZ 1\r\n" + block + "KXYZ 2", "KXYZ", {"KXYZ 1\n", "KXYZ 2"}},
         {block + "K\x1A" + "KXYZ 1\n", "KXYZ", {}},
         {"K1 0\nK1\n", "K1", {"K1 0\n", "K1\n"}},
@@ -201,8 +229,9 @@ TEST(DataPath, RootAndFileNameMustFitTheBufferWithTheTerminator) {
     char root[SIM_ROOT_PATH_SIZE] = {};
     char path[SIM_ROOT_PATH_SIZE];
 
-    EXPECT_TRUE(compose_data_path(root, RUNWAY_FILE_NAME, path));
-    EXPECT_STREQ(path, "\\vostrel\\prwydata.txt");
+    // No root: a path on the current drive's root would name another file.
+    EXPECT_FALSE(compose_data_path(root, RUNWAY_FILE_NAME, path));
+    EXPECT_STREQ(path, "");
 
     std::string fits =
         "C:\\" + std::string(SIM_ROOT_PATH_SIZE - 1 - NAVAID_FILE_NAME.size() - 3, 'F');

@@ -173,10 +173,43 @@ TEST_F(Display, AGraphicsThatCannotBeMadeDrawsNothingAndKeepsTheRequests) {
     }
 }
 
-TEST_F(Display, WithoutTheFontFamilyTheTextsAreMissingButBandAndBoxAreDrawn) {
+// Without "Courier New" the system's fixed-pitch family draws the same
+// texts at the same places and size; only the family's creation differs.
+TEST_F(Display, WithoutTheFontFamilyTheFixedPitchFamilyDrawsTheSameTexts) {
+    fill_runways(2);
+    state.capture_active = 1;
+    pass();
+    const std::vector<std::string> normal = calls_since();
+    std::vector<std::string> normal_texts;
+    for (const standin::drawn_text& t : standin::texts_drawn())
+        normal_texts.push_back(std::to_string(t.x) + " " + std::to_string(t.y) + " " + t.text);
+
+    standin::reset();
+    device_context = standin::create_device_context();
+    standin::script_result("GdipCreateFontFamilyFromName", Gdiplus::FontFamilyNotFound);
+    pass();
+    std::vector<std::string> fallback = calls_since();
+    std::vector<std::string> fallback_texts;
+    for (const standin::drawn_text& t : standin::texts_drawn())
+        fallback_texts.push_back(std::to_string(t.x) + " " + std::to_string(t.y) + " " + t.text);
+    EXPECT_EQ(fallback_texts, normal_texts);
+    ASSERT_EQ(normal_texts.size(), 6u);
+
+    const auto family = std::find(fallback.begin(), fallback.end(),
+                                  "GdipCreateFontFamilyFromName(L\"Courier New\", null)");
+    ASSERT_NE(family, fallback.end());
+    ASSERT_NE(family + 1, fallback.end());
+    EXPECT_EQ((family + 1)->rfind("GdipGetGenericFontFamilyMonospace(", 0), 0u) << *(family + 1);
+    fallback.erase(family + 1);
+    EXPECT_EQ(fallback, normal);
+    EXPECT_EQ(standin::live_gdiplus_objects(), 0);
+}
+
+TEST_F(Display, WithoutAnyFixedPitchFamilyTheTextsAreMissingButBandAndBoxAreDrawn) {
     fill_runways(2);
     state.capture_active = 1;
     standin::script_result("GdipCreateFontFamilyFromName", Gdiplus::FontFamilyNotFound);
+    standin::script_result("GdipGetGenericFontFamilyMonospace", Gdiplus::FontFamilyNotFound);
     pass();
     EXPECT_TRUE(standin::texts_drawn().empty());
     const auto names = standin::call_names();

@@ -21,6 +21,7 @@ TEST_F(Display, EveryObjectOfEveryPassIsDeletedInThatPass) {
                                "GdipCreateSolidFill",
                                "GdipCreatePen1",
                                "GdipCreateFontFamilyFromName",
+                               "GdipGetGenericFontFamilyMonospace",
                                "GdipCreateFont"};
 
     long long drawn_passes = 0;

@@ -108,8 +108,38 @@ TEST_F(Capture, TheHookIsInstalledOnceAndHandlesAreRefreshedOnEveryCall) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "GetModuleHandleExW"), 4);
 }
 
-TEST_F(Capture, AFailedHookInstallLeavesItOffAndTheDeviceOpensAllTheSame) {
+// Windows may refuse the module's handle (a module path longer than it
+// takes); a thread hook of the calling process needs none.
+TEST_F(Capture, AHookRefusedWithTheModulesHandleIsInstalledWithoutIt) {
     standin::script_result("SetWindowsHookExA", 0);
+    capture_start_sequence();
+    EXPECT_EQ(keyboard.hook_installed, 1);
+    EXPECT_EQ(standin::installed_hooks(), 1);
+    std::vector<std::string> installs;
+    for (const standin::call_record& call : standin::calls())
+        if (call.name == "SetWindowsHookExA") installs.push_back(call.args);
+    const std::string proc = ptr(reinterpret_cast<const void*>(&keyboard_hook_proc));
+    EXPECT_EQ(installs, (std::vector<std::string>{"2, " + proc + ", " + ptr(module) + ", 1",
+                                                  "2, " + proc + ", null, 1"}));
+}
+
+// As under Wine: the module's handle is refused for a hook when its file's
+// path is past MAX_PATH; the hook is then installed without it and keeps the
+// display's keys.
+TEST_F(Capture, AModuleOnAPathPastMaxPathGetsItsHookWithoutItsHandle) {
+    standin::set_program_module(module, "C:\\" + std::string(MAX_PATH, 'L') + "\\vostrel.gau");
+    std::vector<std::string> refused;
+    standin::on_hook_refused([&](int type, HINSTANCE with) {
+        refused.push_back(std::to_string(type) + " " + ptr(with));
+    });
+    capture_start_sequence();
+    EXPECT_EQ(refused, std::vector<std::string>{"2 " + ptr(module)});
+    EXPECT_EQ(keyboard.hook_installed, 1);
+    EXPECT_FALSE(standin::deliver_key_message('K', 0x00250001));
+}
+
+TEST_F(Capture, AFailedHookInstallLeavesItOffAndTheDeviceOpensAllTheSame) {
+    standin::script_result("SetWindowsHookExA", 0, 2);
     capture_start_sequence();
     EXPECT_EQ(keyboard.hook_installed, 0);
     EXPECT_EQ(state.capture_active, 1);
@@ -249,6 +279,26 @@ TEST_F(Capture, DisconnectAndDeinitEndACaptureLeftOnAndLeaveOneOffAlone) {
         EXPECT_EQ(state.capture_active, 0);
         EXPECT_EQ(standin::installed_hooks(), 0);
         EXPECT_EQ(standin::live_directinput_objects(), 0);
+        EXPECT_EQ(standin::live_keyboard_devices(), 0);
+    }
+}
+
+// Capture is the module's, shown and polled by every display: one of two
+// going away while the pilot types leaves it on; the last one ends it.
+TEST_F(Capture, OnlyTheLastDisplaysDisconnectEndsCapture) {
+    GAUGEHDR second = v2_header;
+    for (bool second_goes_first : {true, false}) {
+        GAUGEHDR* gone = second_goes_first ? &second : &v2_header;
+        GAUGEHDR* stays = second_goes_first ? &v2_header : &second;
+        v2_callback(&v2_header, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+        v2_callback(&second, PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+        mouse_capture_toggle(nullptr, 0);
+        v2_callback(gone, PANEL_SERVICE_DISCONNECT, 0);
+        EXPECT_EQ(state.capture_active, 1) << second_goes_first;
+        EXPECT_EQ(standin::installed_hooks(), 1);
+        v2_callback(stays, PANEL_SERVICE_DISCONNECT, 0);
+        EXPECT_EQ(state.capture_active, 0);
+        EXPECT_EQ(standin::installed_hooks(), 0);
         EXPECT_EQ(standin::live_keyboard_devices(), 0);
     }
 }

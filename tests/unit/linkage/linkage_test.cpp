@@ -1,6 +1,8 @@
 // The display module's linkage: service codes, the root capture, GDI+ start and
 // stop, the draw pass's screen flag and the mouse functions.
 #include "linkage/callbacks.h"
+#include "data/navaid_reader.h"
+#include "data/runway_reader.h"
 #include "linkage/mouse_functions.h"
 #include "state/gauge_state.h"
 #include "linkage/module_records.h"
@@ -111,11 +113,17 @@ TEST_F(ModuleLinkage, TheRootStaysWithinItsBuffer) {
     EXPECT_EQ(std::string(state.sim_root_path), longest);
     EXPECT_EQ(state.sim_root_path[259], '\0');
 
-    // One character more does not fit: Windows leaves the buffer alone.
+    // One character more does not fit: Windows leaves the buffer alone, and
+    // a confirmed identifier then reads nothing (never the data folder at the
+    // root of the current drive).
     state = gauge_state{};
-    standin::set_current_directory(std::string(260, 'r'));
+    standin::set_current_directory("C:\\" + std::string(257, 'r'));
     v2_callback(&v2_header, PANEL_SERVICE_PRE_INSTALL, 0);
     EXPECT_STREQ(state.sim_root_path, "");
+    standin::clear_calls();
+    read_runway_data("KXYZ");
+    read_navaid_data("KXYZ");
+    EXPECT_TRUE(standin::call_texts().empty());
 }
 
 TEST_F(ModuleLinkage, GdiplusStartsOnceAndAgainAfterADisconnect) {

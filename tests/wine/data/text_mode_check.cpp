@@ -1,8 +1,9 @@
 // Runs under Wine against the real C runtime: the line pieces the readers
 // see of files with CR LF, lone CRs and Ctrl-Z are the pieces that the
 // runtime's own text mode gives for the same bytes (a text stream read a
-// character at a time, a piece ending after its line feed or at 1498
-// characters), for the cases of the native tests (tests/unit/data) and for
+// character at a time, a leading UTF-8 byte-order mark dropped, each CR the
+// stream still holds, a lone one, read as a line feed, a piece ending after
+// its line feed or at 1498 characters), for the cases of the native tests (tests/unit/data) and for
 // random files; and both readers on a CR LF file whose line break falls on
 // the 1498-character boundary; and the runway search, every way of its look
 // at the bytes this processor has, against cutting every line. Exits 1 with
@@ -54,7 +55,9 @@ std::vector<std::string> lines_of(const std::string& bytes) {
     return lines;
 }
 
-// The pieces the runtime's text mode gives for the file at `path`.
+// The pieces the runtime's text mode gives for the file at `path`, with the
+// readers' two rules beyond it: a byte-order mark at the start is dropped,
+// and a CR that text mode leaves (one not before a line feed) ends a line.
 std::vector<std::string> runtime_lines_of(const std::string& path) {
     std::vector<std::string> lines;
     FILE* f = std::fopen(path.c_str(), "rt");
@@ -62,9 +65,13 @@ std::vector<std::string> runtime_lines_of(const std::string& path) {
         fail("the runtime cannot open " + path);
         return lines;
     }
+    std::string stream;
+    for (int c; (c = std::getc(f)) != EOF;)
+        stream += static_cast<char>(c == '\r' ? '\n' : c);
+    if (stream.starts_with("\xEF\xBB\xBF")) stream.erase(0, 3);
     std::string piece;
-    for (int c; (c = std::getc(f)) != EOF;) {
-        piece += static_cast<char>(c);
+    for (char c : stream) {
+        piece += c;
         if (c == '\n' || piece.size() == PIECE) lines.push_back(std::move(piece)), piece.clear();
     }
     if (!piece.empty()) lines.push_back(piece);
@@ -106,16 +113,20 @@ void test_line_pieces() {
     check_lines("", {});
     check_lines("AB", {"AB"});
     check_lines("A\r\nB\r\n", {"A\n", "B\n"});
-    check_lines("A\rB\r", {"A\rB\r"});
-    check_lines("A\r\r\nB", {"A\r\n", "B"});
+    check_lines("A\rB\r", {"A\n", "B\n"});
+    check_lines("A\r\r\nB", {"A\n", "\n", "B"});
     check_lines("A\n\x1A"
                 "B\n",
                 {"A\n"});
-    check_lines("A\r\x1A\n", {"A\r"});
+    check_lines("A\r\x1A\n", {"A\n"});
     check_lines("\x1A"
                 "A\n",
                 {});
-    check_lines("A\r", {"A\r"});
+    check_lines("A\r", {"A\n"});
+    check_lines("\xEF\xBB\xBF"
+                "A\rB\n",
+                {"A\n", "B\n"});
+    check_lines(LONG.substr(1) + "\rB", {LONG.substr(1) + "\n", "B"});
     check_lines(std::string("A\0B\nC\n", 6), {std::string("A\0B\n", 4), "C\n"});
     check_lines("\xE9\xFF\n", {"\xE9\xFF\n"});
     check_lines(LONG + "\n", {LONG, "\n"});
@@ -191,6 +202,17 @@ void test_readers() {
     if (state.navaids.count != 1 || state.navaids.table[1].frequency != "113.10")
         fail("navaid reader: CR LF on the piece boundary is one line break (count " +
              std::to_string(state.navaids.count) + ")");
+
+    // As editors save them: lone CRs, and a byte-order mark before the first airport.
+    write_file(data_folder + "\\prwydata.txt",
+               "\xEF\xBB\xBFKXYZ 0 13\rKSMP 0 5 04L_S1_040_9000_110.10\r");
+    read_runway_data("KXYZ");
+    if (state.loaded_ident != "KXYZ" || state.runways.count != 0 || state.airport_elevation != "13")
+        fail("runway reader: a lone CR ends the line, the byte-order mark is passed over");
+    write_file(data_folder + "\\pnavdata.txt", "\xEF\xBB\xBFKXYZ AAA VOR 113.10\rKSMP S NDB 1\r");
+    read_navaid_data("KXYZ");
+    if (state.navaids.count != 1 || state.navaids.table[1].type != "VOR")
+        fail("navaid reader: a lone CR ends the line, the byte-order mark is passed over");
 }
 
 } // namespace
