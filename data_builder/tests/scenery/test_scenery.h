@@ -66,7 +66,6 @@ inline std::string stock_airports() {
     w::runway_spec r09 = r08;
     r09.number = 9;
     r09.heading = 92;
-    r09.lat = r09.lon = 0;
     r09.lat = -33.9;
     r09.lon = 151.1;
     r09.ils[0] = "";
